@@ -1,0 +1,180 @@
+#include "LessonWindow.h"
+
+#include "LessonRun.h"
+#include "content/NumberText.h"
+
+#include <QMenu>
+
+namespace lesson {
+
+namespace {
+
+const QString kDesignCaption = QStringLiteral("Програмиран урок - урочно съдържание.");
+
+// Colours of the ribbons, as Windows colour values.
+constexpr quint32 kOlive = 0x00C0C0;
+constexpr quint32 kLightGrey = 0xE0E0E0;
+constexpr quint32 kRed = 0x0000C0;
+constexpr quint32 kGreen = 0x00C000;
+
+const std::array<QString, 10> kInformationCaptions = {
+    QString(),
+    QStringLiteral("Допълнителен материал"),
+    QStringLiteral("Използвана литература & Internet site"),
+    QStringLiteral("Държавни образователни изисквания"),
+    QStringLiteral("Продължителност на урока"),
+    QStringLiteral("Цел на урока"),
+    QStringLiteral("Междупредметни връзки"),
+    QStringLiteral("Вътрешно предметни връзки"),
+    QStringLiteral("Необходими пособия"),
+    QStringLiteral("Ход на урока"),
+};
+
+const std::array<QString, 4> kAuthorCaptions = {
+    QString(),
+    QStringLiteral("Спонсор"),
+    QStringLiteral("Автор на урока"),
+    QStringLiteral("За програмата"),
+};
+
+// The shown text of a plan entry: the entry without its four-character sort key.
+QString shownPlanText(const QString& entry)
+{
+    return entry.mid(4);
+}
+
+constexpr int kShortestPlanEntry = 7;
+
+} // namespace
+
+LessonWindow::LessonWindow(LessonRun& run) : m_run(run)
+{
+    setWindowTitle(kDesignCaption);
+    setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    createControls();
+    createMenus();
+    setClientSizeTwips(kDesignClientWidth, kDesignClientHeight);
+    Timer1.setInterval(100);
+}
+
+void LessonWindow::createControls()
+{
+    QWidget* surface = this->surface();
+
+    Text_U[0] = new ui::TextBox(surface);
+    Text_U[0]->moveTwips({1150, 160, 10000, 900});
+    Text_U[0]->setToolTip(QStringLiteral(" Тема на урока"));
+    Text_U[1] = new ui::TextBox(surface);
+    Text_U[1]->moveTwips({1845, 2505, 9360, 4305});
+    Text_U[1]->setText(QStringLiteral("Съдържание на избраната точка/подточка от урока\r\n"));
+    Text_U[1]->setToolTip(QStringLiteral(
+        " Времето, за което трябва да запишете темата и плана на урока, е ограничено. "
+        "За да четете с по-едър шрифт, изберете менюто \"Фокус\". "));
+    Text_U[2] = new ui::TextBox(surface);
+    Text_U[2]->moveTwips({120, 4920, 1000, 900});
+    Text_U[2]->hide();
+    for (ui::TextBox* box : {Text_U[0], Text_U[1]})
+        box->setReadOnly(true);
+
+    List_Ur[0] = new ui::ListBox(surface);
+    List_Ur[0]->moveTwips({1150, 1200, 10000, 1200});
+    List_Ur[0]->setToolTip(QStringLiteral("План на урока - точка/подточка "));
+    List_Ur[0]->setClickHandler([this] { List_Ur_Click(); });
+
+    Picture_Ur[0] = new ui::PictureBox(surface);
+    Picture_Ur[0]->moveTwips({150, 2520, 1545, 2160});
+    Picture_Ur[0]->setToolTip(
+        QStringLiteral(" Щракнете с десен бутон, за да видите изображението в пълен размер "));
+
+    const std::array<std::pair<ui::TwipsRect, quint32>, 4> ribbons = {{
+        {{11500, 495, 195, 5000}, kOlive},
+        {{11500, 5500, 195, 15}, kLightGrey},
+        {{360, 7200, 11000, 195}, kRed},
+        {{360, 7200, 15, 195}, kGreen},
+    }};
+    for (std::size_t i = 0; i < ribbons.size(); ++i) {
+        Shape_Lenta[i] = new ui::Shape(surface, ui::fromColourValue(ribbons[i].second));
+        Shape_Lenta[i]->moveTwips(ribbons[i].first);
+        Shape_Lenta[i]->hide();
+    }
+
+    Label_U[0] = new ui::Label(surface, QStringLiteral("План"));
+    Label_U[0]->moveTwips({100, 1200, 735, 420});
+    Label_U[0]->setToolTip(QStringLiteral(" Планът на урока, трябва да бъде записан. "));
+    Label_U[1] = new ui::Label(surface);
+    Label_U[1]->moveTwips({360, 7200, 11000, 355});
+    Label_U[2] = new ui::Label(surface);
+    Label_U[2]->moveTwips({11400, 495, 1195, 5000});
+    Label_U[2]->setToolTip(QStringLiteral(
+        "Показва оставащащото време, за което трябва да се напише заглавието и плана на урока"));
+    Label_U[3] = new ui::Label(surface, QStringLiteral("Тема"));
+    Label_U[3]->moveTwips({100, 165, 735, 420});
+    Label_U[3]->setToolTip(QStringLiteral(" Ако нямате къде или с какво да пишете, моля "
+                                          "заповядайте на дъската. Там има и място, и тебешир."));
+    Label_U[1]->setTransparent(true);
+    Label_U[2]->setTransparent(true);
+}
+
+void LessonWindow::createMenus()
+{
+    Izhod = addMenuBarAction(QStringLiteral("Изход"), [] {});
+    mnu_Fokus = addMenuBarAction(QStringLiteral("Фокус"), [] {});
+    mnu_Cwqt = addMenuBarAction(QStringLiteral("Цвят/шрифт"), [] {});
+    mnu_Wyprosi = addMenuBarAction(QStringLiteral("Задачи/Речник"), [] {});
+    mnu_Sydyrv_plan = addMenuBarMenu(QStringLiteral("Информация за урока"));
+    for (int i = 1; i <= 9; ++i)
+        Sydyrv_pla[i] = addMenuAction(mnu_Sydyrv_plan, kInformationCaptions[i], [] {});
+    awtor0 = addMenuBarMenu(QStringLiteral("Автори"));
+    for (int i = 1; i <= 3; ++i)
+        awtori[i] = addMenuAction(awtor0, kAuthorCaptions[i], [] {});
+}
+
+void LessonWindow::Form_Load()
+{
+    content::LessonContent& lesson = m_run.content();
+    PointCount = lesson.Plan_Dovel.count() - 1;
+    PictureStore = 0;
+    FillPlan();
+}
+
+void LessonWindow::FillPlan()
+{
+    content::LessonContent& lesson = m_run.content();
+    for (int i = 1; i < lesson.Plan_Dovel.count(); ++i) {
+        const QString entry = lesson.Plan_Dovel.item(i);
+        if (entry.size() >= kShortestPlanEntry)
+            lesson.List_Ur[2].add(entry);
+    }
+    for (int i = 1; i < lesson.List_Ur[2].count(); ++i)
+        List_Ur[0]->addItem(shownPlanText(lesson.List_Ur[2].item(i)));
+    Text_U[0]->setText(lesson.Plan_Dovel.item(0));
+    showStoredPicture(static_cast<int>(content::integerPart(content::readNumber(lesson.Spi_GR[3].item(0)))));
+}
+
+void LessonWindow::List_Ur_Click()
+{
+    content::LessonContent& lesson = m_run.content();
+    const QString shown = List_Ur[0]->selectedText();
+    int planIndex = 0;
+    for (int i = 0; i <= PointCount; ++i) {
+        if (lesson.Plan_Dovel.item(i).endsWith(shown)) {
+            planIndex = i;
+            Text_U[1]->setText(lesson.Podtochki[i]);
+        }
+    }
+    showStoredPicture(static_cast<int>(content::integerPart(content::readNumber(lesson.Spi_GR[3].item(planIndex)))));
+}
+
+void LessonWindow::showStoredPicture(int number)
+{
+    const content::LessonContent& lesson = m_run.content();
+    PictureNo = number;
+    if (number > 0 && number < static_cast<int>(lesson.Grafika_G.size())) {
+        Picture_Ur[0]->setPicture(lesson.Grafika_G[number]);
+        PictureStore = 1;
+    } else {
+        Picture_Ur[0]->setPicture(lesson.Grafika_W[1]);
+    }
+}
+
+} // namespace lesson

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+#include <QString>
+
+namespace messages {
+
+// The answer a catalogue gives its caller.
+enum class Answer { Yes, No };
+
+// Which window's catalogue a code belongs to.
+enum class Catalogue { Lesson, Tasks };
+
+// The message shown for a code: its lines joined by CR LF, its style and the lesson's title.
+// A code the catalogue does not list gives an empty message with an OK button.
+ui::Message messageFor(Catalogue catalogue, int code);
+
+// Shows the message for the code and waits for the answer: "Yes" only when Yes was pressed.
+Answer ask(ui::Platform& platform, Catalogue catalogue, int code);
+
+// The two catalogues as the windows call them.
+inline Answer Greska_Otgowor1(ui::Platform& platform, int code)
+{
+    return ask(platform, Catalogue::Lesson, code);
+}
+inline Answer Greska_Otgowor2(ui::Platform& platform, int code)
+{
+    return ask(platform, Catalogue::Tasks, code);
+}
+
+// Codes of the lesson window's messages raised by this program.
+namespace lesson_code {
+constexpr int kConfigMissing = 1;
+constexpr int kConfirmExit = 2;
+constexpr int kConfigDamaged = 3;
+} // namespace lesson_code
+
+// Codes of the tasks window's messages.
+namespace tasks_code {
+constexpr int kConfirmTaskChange = 2;
+constexpr int kRaisedDifficulty = 3;
+} // namespace tasks_code
+
+inline const QString kMessageTitle = QStringLiteral("Електронен урок");
+
+} // namespace messages

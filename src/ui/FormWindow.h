@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Twips.h"
+
+#include <QMainWindow>
+#include <functional>
+
+namespace ui {
+
+// The free surface of a window, on which its controls are placed by twips.
+class Surface : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    std::function<void()> onResize;
+    std::function<void(Qt::MouseButton, QPoint globalPosition)> onMousePress;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A top-level window of the lesson: a menu bar over a free surface. Its client size is the
+// surface's size, so the menu bar is not part of it.
+class FormWindow : public QMainWindow
+{
+public:
+    explicit FormWindow(QWidget* parent = nullptr);
+
+    Surface* surface() const { return m_surface; }
+
+    float clientWidthTwips() const;
+    float clientHeightTwips() const;
+    void setClientSizeTwips(float width, float height);
+
+    // What the window's own close box does; without a handler it simply closes.
+    void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
+
+    // A menu bar entry that is clicked itself, without a drop-down.
+    QAction* addMenuBarAction(const QString& caption, std::function<void()> handler);
+    QMenu* addMenuBarMenu(const QString& caption);
+    static QAction* addMenuAction(QMenu* menu, const QString& caption,
+                                  std::function<void()> handler);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Surface* m_surface;
+    std::function<void()> m_onClose;
+};
+
+} // namespace ui

@@ -1,0 +1,103 @@
+#include "ListBox.h"
+
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+namespace ui {
+
+namespace {
+
+// English uses the root collation order, which puts Latin before Cyrillic; the C locale
+// would fall back to code-point order and the Bulgarian one reorders Cyrillic first.
+QCollator rootCollator()
+{
+    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    return collator;
+}
+
+} // namespace
+
+ListBox::ListBox(QWidget* parent, Order order)
+    : Placed<QListWidget>(parent), m_order(order), m_collator(rootCollator())
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every change of the current row, by keyboard, mouse or program, reaches the handler once.
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_quiet)
+            runClickHandler();
+    });
+}
+
+QString ListBox::itemText(int index) const
+{
+    const QListWidgetItem* entry = index >= 0 ? QListWidget::item(index) : nullptr;
+    return entry ? entry->text() : QString();
+}
+
+QStringList ListBox::items() const
+{
+    QStringList texts;
+    texts.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        texts.append(itemText(i));
+    return texts;
+}
+
+void ListBox::addItem(const QString& text)
+{
+    const QScopedValueRollback quiet(m_quiet, true);
+    if (m_order == Order::Insertion) {
+        QListWidget::addItem(text);
+        return;
+    }
+    // Insert after any equal items, so equal names keep the order they were added in.
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (m_collator.compare(itemText(middle), text) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    insertItem(low, text);
+}
+
+void ListBox::removeItem(int index)
+{
+    const QScopedValueRollback quiet(m_quiet, true);
+    delete takeItem(index);
+}
+
+void ListBox::clear()
+{
+    const QScopedValueRollback quiet(m_quiet, true);
+    QListWidget::clear();
+}
+
+void ListBox::select(int index)
+{
+    if (index < -1 || index >= count() || index == currentRow())
+        return;
+    setCurrentRow(index); // runs the handler through currentRowChanged
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::mousePressEvent(event);
+    // A click on the item already selected changes nothing, yet it is a click all the same.
+    const QListWidgetItem* hit = itemAt(event->position().toPoint());
+    if (hit && row(hit) == before && currentRow() == before)
+        runClickHandler();
+}
+
+void ListBox::runClickHandler()
+{
+    if (m_onClick)
+        m_onClick();
+}
+
+} // namespace ui

@@ -1,0 +1,58 @@
+#include "MessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+constexpr int kButtonsMask = 0x7;
+constexpr int kYesNoButtons = 4;
+constexpr int kIconMask = 0x70;
+constexpr int kStopIcon = 16;
+constexpr int kQuestionIcon = 32;
+constexpr int kWarningIcon = 48;
+constexpr int kInformationIcon = 64;
+constexpr int kSecondButtonDefault = 256;
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & kIconMask) {
+    case kStopIcon:
+        return QMessageBox::Critical;
+    case kQuestionIcon:
+        return QMessageBox::Question;
+    case kWarningIcon:
+        return QMessageBox::Warning;
+    case kInformationIcon:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+Button showMessageBox(const Message& message, QWidget* parent)
+{
+    QMessageBox box(iconOf(message.style), message.title, message.text, QMessageBox::NoButton,
+                    parent);
+    const bool yesNo = (message.style & kButtonsMask) == kYesNoButtons;
+    if (yesNo) {
+        QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Не"), QMessageBox::NoRole);
+        const bool secondDefault = message.style & kSecondButtonDefault;
+        box.setDefaultButton(secondDefault ? no : yes);
+        box.setEscapeButton(static_cast<QAbstractButton*>(no));
+        box.exec();
+        return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? Button::Yes : Button::No;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(static_cast<QAbstractButton*>(ok));
+    box.exec();
+    return Button::Ok;
+}
+
+} // namespace ui

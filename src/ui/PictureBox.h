@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Picture.h"
+#include "Placed.h"
+
+#include <QLabel>
+#include <functional>
+
+namespace ui {
+
+// A picture box: shows a stored picture, scaled down to fit the box when it is larger
+// (never enlarged), and reports clicks with the button pressed.
+class PictureBox : public Placed<QLabel>
+{
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    const Picture& picture() const { return m_picture; }
+    void setPicture(const Picture& picture);
+
+    void setClickHandler(std::function<void(Qt::MouseButton)> handler)
+    {
+        m_onClick = std::move(handler);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void render();
+
+    Picture m_picture;
+    std::function<void(Qt::MouseButton)> m_onClick;
+};
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Twips.h"
+
+#include <QWidget>
+
+namespace ui {
+
+// Gives a widget a rectangle in twips that it keeps as floats; its pixel geometry always
+// follows from that rectangle, so layout code never reads back rounded pixels.
+template <class Widget> class Placed : public Widget
+{
+public:
+    using Widget::Widget;
+
+    const TwipsRect& twips() const { return m_twips; }
+
+    void moveTwips(const TwipsRect& rect)
+    {
+        m_twips = rect;
+        Widget::setGeometry(toPixels(rect, twipsPerPixel(this)));
+    }
+
+    void setLeftTwips(float left) { moveTwips({left, m_twips.top, m_twips.width, m_twips.height}); }
+    void setTopTwips(float top) { moveTwips({m_twips.left, top, m_twips.width, m_twips.height}); }
+    void setWidthTwips(float width) { moveTwips({m_twips.left, m_twips.top, width, m_twips.height}); }
+    void setHeightTwips(float height) { moveTwips({m_twips.left, m_twips.top, m_twips.width, height}); }
+
+    // The control's own visible flag, independent of whether its window is shown.
+    bool shown() const { return !Widget::isHidden(); }
+
+private:
+    TwipsRect m_twips;
+};
+
+} // namespace ui

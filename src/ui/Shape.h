@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Placed.h"
+
+#include <QColor>
+
+namespace ui {
+
+// A filled rectangle with a twips rectangle and a visible flag.
+class Shape : public Placed<QWidget>
+{
+public:
+    explicit Shape(QWidget* parent = nullptr, const QColor& fill = Qt::black);
+
+    QColor fill() const { return m_fill; }
+    void setFill(const QColor& fill);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_fill;
+};
+
+// A colour given as a Windows colour value: red in the low byte, then green, then blue.
+QColor fromColourValue(quint32 value);
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#include "TextBox.h"
+
+#include <QTextCursor>
+
+namespace ui {
+
+QString toWidgetText(const QString& crlfText)
+{
+    QString text = crlfText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString toCrLfText(const QString& widgetText)
+{
+    QString text = widgetText;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+TextBox::TextBox(QWidget* parent) : Placed<QPlainTextEdit>(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 8);
+}
+
+QString TextBox::text() const
+{
+    return toCrLfText(toPlainText());
+}
+
+void TextBox::setText(const QString& crlfText)
+{
+    setPlainText(toWidgetText(crlfText));
+}
+
+void TextBox::appendText(const QString& crlfText)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(toWidgetText(crlfText));
+}
+
+void TextBox::setColours(const QColor& background, const QColor& foreground)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    colours.setColor(QPalette::Text, foreground);
+    setPalette(colours);
+}
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Placed.h"
+
+#include <QPlainTextEdit>
+
+namespace ui {
+
+// A text box whose text is CR LF text: whatever line breaks the widget keeps inside,
+// text() gives back lines joined by CR LF, and setText() takes CR LF text.
+class TextBox : public Placed<QPlainTextEdit>
+{
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& crlfText);
+    void appendText(const QString& crlfText);
+
+    void setColours(const QColor& background, const QColor& foreground);
+};
+
+// Line-break conversions between stored CR LF text and the widget's LF text.
+QString toWidgetText(const QString& crlfText);
+QString toCrLfText(const QString& widgetText);
+
+} // namespace ui

@@ -1,0 +1,90 @@
+#include "TestRegistry.h"
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(ui::Button)
+
+// The real box: buttons, icon and default button follow the style number.
+class MessageBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void styleNumbers_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("defaultButton");
+        QTest::addColumn<ui::Button>("enterAnswer");
+        QTest::newRow("16 stop") << 16 << QStringList{QStringLiteral("OK")}
+                                 << int(QMessageBox::Critical) << QStringLiteral("OK")
+                                 << ui::Button::Ok;
+        QTest::newRow("256 plain") << 256 << QStringList{QStringLiteral("OK")}
+                                   << int(QMessageBox::NoIcon) << QStringLiteral("OK")
+                                   << ui::Button::Ok;
+        QTest::newRow("260 yes no") << 260 << QStringList{QStringLiteral("Да"), QStringLiteral("Не")}
+                                    << int(QMessageBox::NoIcon) << QStringLiteral("Не")
+                                    << ui::Button::No;
+        QTest::newRow("272 stop") << 272 << QStringList{QStringLiteral("OK")}
+                                  << int(QMessageBox::Critical) << QStringLiteral("OK")
+                                  << ui::Button::Ok;
+        QTest::newRow("0 unknown code") << 0 << QStringList{QStringLiteral("OK")}
+                                        << int(QMessageBox::NoIcon) << QStringLiteral("OK")
+                                        << ui::Button::Ok;
+    }
+
+    void styleNumbers()
+    {
+        QFETCH(int, style);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, icon);
+        QFETCH(QString, defaultButton);
+        QFETCH(ui::Button, enterAnswer);
+
+        QStringList seenButtons;
+        int seenIcon = -1;
+        QString seenDefault;
+        QString seenTitle;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                seenButtons.append(button->text());
+            seenIcon = int(box->icon());
+            seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+            seenTitle = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const ui::Button answer =
+            ui::showMessageBox({QStringLiteral("текст"), style, QStringLiteral("Електронен урок")});
+        seenButtons.sort();
+        buttons.sort();
+        QCOMPARE(seenButtons, buttons);
+        QCOMPARE(seenIcon, icon);
+        QCOMPARE(seenDefault, defaultButton);
+        QCOMPARE(seenTitle, QStringLiteral("Електронен урок"));
+        QCOMPARE(answer, enterAnswer);
+    }
+
+    void yesPressed_answersYes()
+    {
+        QTimer::singleShot(0, this, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("Да"))
+                    button->click();
+            }
+        });
+        QCOMPARE(ui::showMessageBox({QStringLiteral("?"), 260, QString()}), ui::Button::Yes);
+    }
+};
+
+REGISTER_TEST(MessageBoxTest);
+#include "MessageBoxTest.moc"
