@@ -1,11 +1,14 @@
 #include "LessonRun.h"
 
 #include "LessonWindow.h"
+#include "tasks/TasksWindow.h"
 
 namespace lesson {
 
-LessonRun::LessonRun(ui::Platform& platform)
-    : m_platform(platform), m_content(content::builtInLesson())
+LessonRun::LessonRun(ui::Platform& platform) : LessonRun(platform, content::builtInLesson()) {}
+
+LessonRun::LessonRun(ui::Platform& platform, content::LessonContent lesson)
+    : m_platform(platform), m_content(std::move(lesson))
 {
 }
 
@@ -18,6 +21,16 @@ LessonWindow& LessonRun::lessonWindow()
         m_lessonWindow->Form_Load();
     }
     return *m_lessonWindow;
+}
+
+tasks::TasksWindow& LessonRun::tasksWindow()
+{
+    if (!m_tasksWindow) {
+        m_tasksWindow = std::make_unique<tasks::TasksWindow>(m_content, m_platform);
+        m_tasksWindow->setReturnToLesson([this] { lessonWindow().returnFromTasks(); });
+        m_tasksWindow->Form_Load();
+    }
+    return *m_tasksWindow;
 }
 
 } // namespace lesson

@@ -5,27 +5,35 @@
 
 #include <memory>
 
+namespace tasks {
+class TasksWindow;
+}
+
 namespace lesson {
 
 class LessonWindow;
 
 // Everything that lives for one run of the lesson: the content tables (a mutable copy),
-// the platform the run talks to, and the windows, each created on first touch.
+// the platform the run talks to, and the windows, each created and loaded on first touch.
 class LessonRun
 {
 public:
     explicit LessonRun(ui::Platform& platform);
+    // A run of another lesson that fits the same tables.
+    LessonRun(ui::Platform& platform, content::LessonContent lesson);
     ~LessonRun();
 
     content::LessonContent& content() { return m_content; }
     ui::Platform& platform() { return m_platform; }
 
-    // The lesson window, created and loaded on first touch.
     LessonWindow& lessonWindow();
+    tasks::TasksWindow& tasksWindow();
 
 private:
     ui::Platform& m_platform;
     content::LessonContent m_content;
+    // The tasks window goes after the lesson window that lays out its controls.
+    std::unique_ptr<tasks::TasksWindow> m_tasksWindow;
     std::unique_ptr<LessonWindow> m_lessonWindow;
 };
 

@@ -1,7 +1,5 @@
 #include "LessonWindow.h"
 
-#include "LessonRun.h"
-#include "content/NumberText.h"
 
 #include <QMenu>
 
@@ -37,14 +35,6 @@ const std::array<QString, 4> kAuthorCaptions = {
     QStringLiteral("За програмата"),
 };
 
-// The shown text of a plan entry: the entry without its four-character sort key.
-QString shownPlanText(const QString& entry)
-{
-    return entry.mid(4);
-}
-
-constexpr int kShortestPlanEntry = 7;
-
 } // namespace
 
 LessonWindow::LessonWindow(LessonRun& run) : m_run(run)
@@ -54,7 +44,9 @@ LessonWindow::LessonWindow(LessonRun& run) : m_run(run)
     createControls();
     createMenus();
     setClientSizeTwips(kDesignClientWidth, kDesignClientHeight);
+    surface()->onResize = [this] { Form_Resize(); };
     Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
 void LessonWindow::createControls()
@@ -120,61 +112,13 @@ void LessonWindow::createMenus()
     Izhod = addMenuBarAction(QStringLiteral("Изход"), [] {});
     mnu_Fokus = addMenuBarAction(QStringLiteral("Фокус"), [] {});
     mnu_Cwqt = addMenuBarAction(QStringLiteral("Цвят/шрифт"), [] {});
-    mnu_Wyprosi = addMenuBarAction(QStringLiteral("Задачи/Речник"), [] {});
+    mnu_Wyprosi = addMenuBarAction(QStringLiteral("Задачи/Речник"), [this] { mnu_Wyprosi_Click(); });
     mnu_Sydyrv_plan = addMenuBarMenu(QStringLiteral("Информация за урока"));
     for (int i = 1; i <= 9; ++i)
         Sydyrv_pla[i] = addMenuAction(mnu_Sydyrv_plan, kInformationCaptions[i], [] {});
     awtor0 = addMenuBarMenu(QStringLiteral("Автори"));
     for (int i = 1; i <= 3; ++i)
         awtori[i] = addMenuAction(awtor0, kAuthorCaptions[i], [] {});
-}
-
-void LessonWindow::Form_Load()
-{
-    content::LessonContent& lesson = m_run.content();
-    PointCount = lesson.Plan_Dovel.count() - 1;
-    PictureStore = 0;
-    FillPlan();
-}
-
-void LessonWindow::FillPlan()
-{
-    content::LessonContent& lesson = m_run.content();
-    for (int i = 1; i < lesson.Plan_Dovel.count(); ++i) {
-        const QString entry = lesson.Plan_Dovel.item(i);
-        if (entry.size() >= kShortestPlanEntry)
-            lesson.List_Ur[2].add(entry);
-    }
-    for (int i = 1; i < lesson.List_Ur[2].count(); ++i)
-        List_Ur[0]->addItem(shownPlanText(lesson.List_Ur[2].item(i)));
-    Text_U[0]->setText(lesson.Plan_Dovel.item(0));
-    showStoredPicture(static_cast<int>(content::integerPart(content::readNumber(lesson.Spi_GR[3].item(0)))));
-}
-
-void LessonWindow::List_Ur_Click()
-{
-    content::LessonContent& lesson = m_run.content();
-    const QString shown = List_Ur[0]->selectedText();
-    int planIndex = 0;
-    for (int i = 0; i <= PointCount; ++i) {
-        if (lesson.Plan_Dovel.item(i).endsWith(shown)) {
-            planIndex = i;
-            Text_U[1]->setText(lesson.Podtochki[i]);
-        }
-    }
-    showStoredPicture(static_cast<int>(content::integerPart(content::readNumber(lesson.Spi_GR[3].item(planIndex)))));
-}
-
-void LessonWindow::showStoredPicture(int number)
-{
-    const content::LessonContent& lesson = m_run.content();
-    PictureNo = number;
-    if (number > 0 && number < static_cast<int>(lesson.Grafika_G.size())) {
-        Picture_Ur[0]->setPicture(lesson.Grafika_G[number]);
-        PictureStore = 1;
-    } else {
-        Picture_Ur[0]->setPicture(lesson.Grafika_W[1]);
-    }
 }
 
 } // namespace lesson

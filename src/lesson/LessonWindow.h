@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/ProportionalLayout.h"
 #include "ui/FormWindow.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
@@ -13,19 +14,43 @@
 class QAction;
 class QMenu;
 
+namespace tasks {
+class TasksWindow;
+}
+
 namespace lesson {
 
 class LessonRun;
 
 // The lesson window: the plan, the chosen point's text and picture, the viewing countdown
 // and the progress ribbons, the information menus and the way out of the lesson.
+// Its procedures are spread over one source file per concern.
 class LessonWindow : public ui::FormWindow
 {
 public:
     explicit LessonWindow(LessonRun& run);
 
-    // Sets up the run; called once, right after the window is created.
+    // Start-up (LessonStartup.cpp): sets up the whole run, once, right after creation.
     void Form_Load();
+    int SettingFlag(int n) const;
+
+    // Layout (LessonLayout.cpp).
+    void CaptureLayout();
+    void Form_Resize();
+
+    // Plan navigation (PlanNavigation.cpp).
+    void List_Ur_Click();
+    void mnu_Wyprosi_Click();
+    // Brings the lesson back when the pupil leaves the tasks window.
+    void returnFromTasks();
+
+    // Viewing countdown and ribbons (Countdown.cpp).
+    void Timer1_Timer();
+    void CountdownTick();
+    void StopCountdown();
+    void AdvanceProgress();
+    void InitTimeRibbon(int row);
+    void InitRibbons();
 
     // Controls, named as in the design. List_Ur(1) to List_Ur(3) are hidden lists kept
     // with the lesson content.
@@ -45,18 +70,33 @@ public:
     QMenu* awtor0 = nullptr;
     std::array<QAction*, 4> awtori{}; // 1 to 3
 
-    // Members of the run's state kept by the window.
+    // Plan and countdown state.
+    static constexpr int kMaxPoints = 50;
     int PointCount = 0;
+    int PointSeconds = 0;
+    qint32 TickCount = 0;
+    std::array<qint16, kMaxPoints + 1> PointTime{};
+    std::array<quint8, kMaxPoints + 1> PointDone{};
     int PictureNo = 0;
     int PictureStore = 0;
 
-    void List_Ur_Click();
+    // Layout and ribbon geometry.
+    std::array<int, 15> LayoutLast{};
+    appearance::ProportionalLayout LayoutRatio;
+    int RibbonRow = 0;
+    std::array<float, 31> RibbonGeom{};
 
 private:
     void createControls();
     void createMenus();
+    void loadConfiguration();
+    void ApplyFlags();
+    void FillTermList();
     void FillPlan();
-    void showStoredPicture(int number);
+    void composeCaption();
+    void showPlanPicture(int planIndex);
+    std::vector<ui::TwipsPlaceable*> laidOutControls();
+    tasks::TasksWindow& tasksWindow();
 
     LessonRun& m_run;
 };

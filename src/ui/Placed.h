@@ -6,16 +6,27 @@
 
 namespace ui {
 
+// Anything that is placed by a rectangle in twips.
+class TwipsPlaceable
+{
+public:
+    virtual const TwipsRect& twips() const = 0;
+    virtual void moveTwips(const TwipsRect& rect) = 0;
+
+protected:
+    ~TwipsPlaceable() = default;
+};
+
 // Gives a widget a rectangle in twips that it keeps as floats; its pixel geometry always
 // follows from that rectangle, so layout code never reads back rounded pixels.
-template <class Widget> class Placed : public Widget
+template <class Widget> class Placed : public Widget, public TwipsPlaceable
 {
 public:
     using Widget::Widget;
 
-    const TwipsRect& twips() const { return m_twips; }
+    const TwipsRect& twips() const override { return m_twips; }
 
-    void moveTwips(const TwipsRect& rect)
+    void moveTwips(const TwipsRect& rect) override
     {
         m_twips = rect;
         Widget::setGeometry(toPixels(rect, twipsPerPixel(this)));

@@ -42,12 +42,18 @@ void TextBox::appendText(const QString& crlfText)
     cursor.insertText(toWidgetText(crlfText));
 }
 
-void TextBox::setColours(const QColor& background, const QColor& foreground)
+void TextBox::setBackground(const QColor& background)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Base, background);
-    colours.setColor(QPalette::Text, foreground);
     setPalette(colours);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (m_onFocus)
+        m_onFocus();
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "Placed.h"
 
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace ui {
 
@@ -17,7 +18,16 @@ public:
     void setText(const QString& crlfText);
     void appendText(const QString& crlfText);
 
-    void setColours(const QColor& background, const QColor& foreground);
+    void setBackground(const QColor& background);
+
+    // Runs whenever the box receives the input focus.
+    void setFocusHandler(std::function<void()> handler) { m_onFocus = std::move(handler); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    std::function<void()> m_onFocus;
 };
 
 // Line-break conversions between stored CR LF text and the widget's LF text.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/Placed.h"
+
+#include <array>
+#include <vector>
+
+namespace appearance {
+
+// One row per laid-out control: client width ÷ left, client height ÷ top,
+// client width ÷ width, client height ÷ height, in single precision.
+using LayoutQuotients = std::array<float, 4>;
+
+constexpr int kLayoutRows = 71;
+
+// The proportional layout of the working windows: the quotients are taken once from the
+// design layout and every resize moves each control back to the same fractions of the
+// lesson window's client area. No minimum size, no margins, no dependence on the font.
+class ProportionalLayout
+{
+public:
+    // Records the quotients of the controls, in order from row 0, against the client size.
+    void capture(const std::vector<ui::TwipsPlaceable*>& controls, float clientWidth,
+                 float clientHeight);
+    // Moves the controls, in the same order, to their fractions of the client size.
+    void apply(const std::vector<ui::TwipsPlaceable*>& controls, float clientWidth,
+               float clientHeight) const;
+
+    bool captured() const { return m_captured; }
+    // R(row, column): column 0 left, 1 top, 2 width, 3 height quotient.
+    float ratio(int row, int column) const { return m_rows.at(row).at(column); }
+
+private:
+    std::array<LayoutQuotients, kLayoutRows> m_rows{};
+    bool m_captured = false;
+};
+
+} // namespace appearance

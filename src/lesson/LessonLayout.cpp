@@ -1,0 +1,94 @@
+// The proportional layout of both working windows, taken against the lesson window.
+
+#include "LessonRun.h"
+#include "LessonWindow.h"
+#include "content/NumberText.h"
+#include "tasks/TasksWindow.h"
+
+namespace lesson {
+
+namespace {
+
+// Elements of LayoutLast: the highest laid-out member of each control array.
+enum LayoutGroup {
+    kTextU = 1,
+    kLabelU = 2,
+    kPictureUr = 3,
+    kListUr = 4,
+    kShapeLenta = 5,
+    kTextUn = 11,
+    kChasownikLabel = 12,
+    kPictureUn = 13,
+    kListUn = 14,
+};
+
+template <class Control, std::size_t N>
+void appendMembers(std::vector<ui::TwipsPlaceable*>& rows, const std::array<Control*, N>& array,
+                   int last)
+{
+    for (int i = 0; i <= last; ++i)
+        rows.push_back(array[static_cast<std::size_t>(i)]);
+}
+
+} // namespace
+
+std::vector<ui::TwipsPlaceable*> LessonWindow::laidOutControls()
+{
+    tasks::TasksWindow& tasks = tasksWindow();
+    std::vector<ui::TwipsPlaceable*> rows;
+    // The groups interleave the two windows; the ribbons come last, from RibbonRow on.
+    appendMembers(rows, Text_U, LayoutLast[kTextU]);
+    appendMembers(rows, tasks.Text_Un, LayoutLast[kTextUn]);
+    appendMembers(rows, Label_U, LayoutLast[kLabelU]);
+    appendMembers(rows, tasks.Chasownik_Label, LayoutLast[kChasownikLabel]);
+    appendMembers(rows, Picture_Ur, LayoutLast[kPictureUr]);
+    appendMembers(rows, tasks.Picture_Un, LayoutLast[kPictureUn]);
+    appendMembers(rows, List_Ur, LayoutLast[kListUr]);
+    appendMembers(rows, tasks.List_Un, LayoutLast[kListUn]);
+    appendMembers(rows, Shape_Lenta, LayoutLast[kShapeLenta]);
+    return rows;
+}
+
+void LessonWindow::CaptureLayout()
+{
+    LayoutLast = {};
+    LayoutLast[kTextU] = 1;
+    LayoutLast[kLabelU] = 3;
+    LayoutLast[kPictureUr] = 0;
+    LayoutLast[kListUr] = 0;
+    LayoutLast[kShapeLenta] = 3;
+    LayoutLast[kTextUn] = 4;
+    LayoutLast[kChasownikLabel] = 0;
+    LayoutLast[kPictureUn] = 0;
+    LayoutLast[kListUn] = 1;
+
+    const std::vector<ui::TwipsPlaceable*> rows = laidOutControls();
+    const float width = clientWidthTwips();
+    const float height = clientHeightTwips();
+    LayoutRatio.capture(rows, width, height);
+    RibbonRow = static_cast<int>(rows.size()) - (LayoutLast[kShapeLenta] + 1);
+
+    const int r = RibbonRow;
+    const auto ratio = [this](int row, int column) { return LayoutRatio.ratio(row, column); };
+    RibbonGeom[11] = height / ratio(r, 1);
+    RibbonGeom[12] = height / ratio(r + 1, 1);
+    RibbonGeom[15] = height / ratio(r, 3);
+    RibbonGeom[16] = height / ratio(r + 1, 3);
+    RibbonGeom[19] = 0;
+    RibbonGeom[20] = static_cast<float>(content::roundHalfEven(RibbonGeom[15]) / PointSeconds);
+    RibbonGeom[21] = width / ratio(r + 2, 0);
+    RibbonGeom[22] = width / ratio(r + 3, 0);
+    RibbonGeom[25] = width / ratio(r + 2, 2);
+    RibbonGeom[26] = width / ratio(r + 3, 2);
+    RibbonGeom[29] = 0;
+    RibbonGeom[30] = static_cast<float>(content::roundHalfEven(RibbonGeom[25]) / PointCount);
+}
+
+void LessonWindow::Form_Resize()
+{
+    if (!LayoutRatio.captured())
+        return; // the window is still being built
+    LayoutRatio.apply(laidOutControls(), clientWidthTwips(), clientHeightTwips());
+}
+
+} // namespace lesson

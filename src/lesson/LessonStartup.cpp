@@ -1,0 +1,182 @@
+// Start-up of the run: the lesson window's load handler and what it sets up.
+
+#include "LessonRun.h"
+#include "LessonWindow.h"
+#include "content/NumberText.h"
+#include "messages/MessageCatalogue.h"
+#include "settings/FileStatus.h"
+#include "settings/Flags.h"
+#include "settings/LessonConfig.h"
+#include "settings/SettingFlag.h"
+#include "tasks/TasksWindow.h"
+
+#include <QMenu>
+
+namespace lesson {
+
+namespace {
+
+using namespace settings::flag;
+
+constexpr int kShortestPlanEntry = 7;
+constexpr int kSortKeyLength = 4;
+
+// The version as the caption shows it: hundredths written in the shortest form, with a
+// blank before a number that is not negative and no zero before the decimal point.
+QString versionText(double hundredths)
+{
+    const double version = hundredths / 100;
+    QString text = QString::number(version, 'g', QLocale::FloatingPointShortest);
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0.")))
+        text.remove(1, 1);
+    return version < 0 ? text : QLatin1Char(' ') + text;
+}
+
+} // namespace
+
+int LessonWindow::SettingFlag(int n) const
+{
+    return settings::SettingFlag(m_run.content().Otgowori, n);
+}
+
+tasks::TasksWindow& LessonWindow::tasksWindow()
+{
+    return m_run.tasksWindow();
+}
+
+void LessonWindow::Form_Load()
+{
+    content::LessonContent& lesson = m_run.content();
+    PointSeconds = 1;
+    TickCount = 0;
+    PointCount = lesson.Plan_Dovel.count() - 1;
+    CaptureLayout();
+
+    loadConfiguration();
+    if (!settings::isWritableDrive(settings::CurrentDriveType(m_run.platform())))
+        tasksWindow().zap_resheshenie->menuAction()->setEnabled(false);
+    ApplyFlags();
+
+    PointTime[0] = 0;
+    for (int i = 1; i <= PointCount; ++i) {
+        PointDone[i] = 0;
+        PointTime[i] = static_cast<qint16>(
+            content::roundHalfEven(content::readNumber(lesson.Wremena[2].item(i))));
+    }
+    PointDone[0] = static_cast<quint8>(PointCount);
+    if (SettingFlag(kTasksMenuFree) == 0)
+        mnu_Wyprosi->setEnabled(false);
+    composeCaption();
+    InitRibbons();
+    PictureStore = 0;
+    FillPlan();
+    if (SettingFlag(kAdditionalTasks) == 1)
+        tasksWindow().mnu_All_zadachi->setEnabled(true);
+    lesson.List_Ur[1].setItem(2, QStringLiteral("0"));
+    Timer1.start();
+}
+
+void LessonWindow::loadConfiguration()
+{
+    content::LessonContent& lesson = m_run.content();
+    const settings::ConfigOutcome outcome =
+        settings::LoadLessonConfig(lesson, m_run.platform().currentDirectory());
+    switch (outcome.result) {
+    case settings::ConfigResult::Applied:
+        tasksWindow().offerTasks(outcome.offeredTasks);
+        break;
+    case settings::ConfigResult::Missing:
+    case settings::ConfigResult::WrongLessonCode:
+        messages::Greska_Otgowor1(m_run.platform(), messages::lesson_code::kConfigMissing);
+        break;
+    case settings::ConfigResult::WrongSize:
+    case settings::ConfigResult::OutOfLimits:
+        messages::Greska_Otgowor1(m_run.platform(), messages::lesson_code::kConfigDamaged);
+        break;
+    }
+}
+
+void LessonWindow::ApplyFlags()
+{
+    const content::LessonContent& lesson = m_run.content();
+    tasks::TasksWindow& tasks = tasksWindow();
+    if (SettingFlag(kTaskList) == 0)
+        tasks.List_Un[1]->setEnabled(false);
+    if (SettingFlag(kTaskClock) == 0)
+        tasks.Chasownik_Label[0]->hide();
+    FillTermList();
+    if (SettingFlag(kDictionary) == 0) {
+        tasks.List_Un[0]->setEnabled(false);
+        tasks.Text_Un[1]->setText(QStringLiteral("Достъпът до речника е забранен!"));
+    } else {
+        tasks.List_Un[0]->select(static_cast<int>(
+            content::roundHalfEven(content::readNumber(lesson.List_Ur[1].item(1)))));
+    }
+    // Flag 5 off would copy the selected entry of the time-limit list into the hint list:
+    // at start-up neither has a selection, so there is nothing to copy.
+    if (SettingFlag(kColourMenu) == 0)
+        mnu_Cwqt->setEnabled(false);
+    if (SettingFlag(kAdditionalMaterial) == 0)
+        Sydyrv_pla[1]->setEnabled(false);
+    if (SettingFlag(kLessonMaterial) == 0) {
+        List_Ur[0]->setEnabled(false);
+        Text_U[1]->setText(QStringLiteral("Достъпът до учебния материал е забранен!"));
+    }
+    if (SettingFlag(kSaveSolutionOnly) == 0)
+        tasks.mnu_ZapReshen[2]->setEnabled(false);
+    if (SettingFlag(kTimeRibbon) == 0) {
+        Shape_Lenta[0]->hide();
+        Shape_Lenta[1]->hide();
+    }
+    tasks.mnu_ZapReshen[1]->setVisible(SettingFlag(kSaveStatementAndSolution) == 1);
+    // Flags 19 to 23 each close two information entries: 19 closes 3 and 5, 20 closes 4
+    // and 6, and so on; an entry stays open only when every flag that names it is on.
+    for (int i = 3; i <= 7; ++i) {
+        if (SettingFlag(16 + i) == 0) {
+            Sydyrv_pla[i]->setEnabled(false);
+            Sydyrv_pla[i + 2]->setEnabled(false);
+        }
+    }
+    for (int i = 1; i <= 9; ++i) {
+        if (lesson.Dopyln_M[i].isEmpty())
+            Sydyrv_pla[i]->setEnabled(false);
+    }
+    if (SettingFlag(kFocusView) == 0) {
+        mnu_Fokus->setEnabled(false);
+        tasks.mnu_Pylen_Ekran->setEnabled(false);
+    }
+}
+
+void LessonWindow::FillTermList()
+{
+    const content::LessonContent& lesson = m_run.content();
+    for (int j = 1; j < lesson.glos_All.count(); ++j)
+        tasksWindow().List_Un[0]->addItem(lesson.glos_All.item(j));
+}
+
+void LessonWindow::FillPlan()
+{
+    content::LessonContent& lesson = m_run.content();
+    for (int i = 1; i < lesson.Plan_Dovel.count(); ++i) {
+        const QString entry = lesson.Plan_Dovel.item(i);
+        if (entry.size() >= kShortestPlanEntry)
+            lesson.List_Ur[2].add(entry);
+    }
+    for (int i = 1; i < lesson.List_Ur[2].count(); ++i)
+        List_Ur[0]->addItem(lesson.List_Ur[2].item(i).mid(kSortKeyLength));
+    Text_U[0]->setText(lesson.Plan_Dovel.item(0));
+    showPlanPicture(0);
+}
+
+void LessonWindow::composeCaption()
+{
+    const content::LessonContent& lesson = m_run.content();
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + lesson.Plan_Dovel.item(0) +
+                   QStringLiteral("  Версия ") +
+                   versionText(content::readNumber(lesson.List_Ur[3].item(3))) +
+                   QStringLiteral(" от ") + lesson.List_Ur[3].item(10));
+}
+
+} // namespace lesson

@@ -1,0 +1,24 @@
+#include "FileStatus.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace settings {
+
+int ReportFileStatus(const QString& directory, const QString& filespec)
+{
+    return QFileInfo(QDir(directory), filespec).isFile() ? 1 : 0;
+}
+
+int CurrentDriveType(ui::Platform& platform)
+{
+    return static_cast<int>(platform.driveTypeOf(platform.currentDirectory()));
+}
+
+bool isWritableDrive(int driveType)
+{
+    return driveType == static_cast<int>(ui::DriveType::Removable) ||
+           driveType == static_cast<int>(ui::DriveType::Fixed);
+}
+
+} // namespace settings

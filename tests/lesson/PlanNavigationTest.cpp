@@ -1,0 +1,155 @@
+#include "LessonFixture.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+using testing_support::ConfigFileBuilder;
+using testing_support::LessonFixture;
+
+namespace {
+
+// A lesson with the plan open and the viewing times as built (10, 12 and 14 seconds).
+lesson::LessonWindow& startWithPlanOpen(LessonFixture& fixture, ConfigFileBuilder config)
+{
+    config.flag(10);
+    lesson::LessonWindow& window = fixture.start(&config);
+    for (int point = 1; point <= 3; ++point) {
+        fixture.content().Wremena[2].setItem(point, QString::number(8 + 2 * point));
+        window.PointTime[point] = static_cast<qint16>(8 + 2 * point);
+    }
+    return window;
+}
+
+} // namespace
+
+// Choosing points of the plan: text, picture and the countdown each choice starts.
+class PlanNavigationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choosingPoint2_showsItsTextClearsThePictureAndCountsTwelveSeconds()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder().flag(17));
+        window.List_Ur[0]->select(0);
+        QVERIFY(!window.Picture_Ur[0]->picture().isEmpty());
+        window.List_Ur[0]->select(1);
+        QCOMPARE(window.Text_U[1]->text(), fixture.content().Podtochki[2]);
+        QVERIFY(window.Picture_Ur[0]->picture().isEmpty());
+        QCOMPARE(window.PictureNo, 0);
+        QCOMPARE(window.PointTime[0], qint16(2));
+        QCOMPARE(window.PointSeconds, 12);
+        QCOMPARE(window.PointTime[2], qint16(12));
+    }
+
+    void choosingPoint1_showsPicture2()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder());
+        window.List_Ur[0]->select(0);
+        QCOMPARE(window.Picture_Ur[0]->picture().source(), fixture.content().Grafika_G[2].source());
+        QCOMPARE(window.PictureNo, 2);
+        QCOMPARE(window.PictureStore, 1);
+    }
+
+    void planClosedByFlag10_choiceDoesNothing()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.start();
+        window.List_Ur[0]->select(0);
+        QCOMPARE(window.PointTime[0], qint16(0));
+        QCOMPARE(window.Text_U[1]->text(), QStringLiteral("Достъпът до учебния материал е забранен!"));
+    }
+
+    void itemEndingALaterEntry_showsTheLaterEntry()
+    {
+        content::LessonContent lesson = content::builtInLesson();
+        lesson.Plan_Dovel = {QStringLiteral("Тема"), QStringLiteral("001 1. Масив"),
+                             QStringLiteral("002 2. Цикъл"), QStringLiteral("003 11. Масив")};
+        lesson.Spi_GR[3].setItem(3, QStringLiteral("7"));
+        LessonFixture fixture;
+        ConfigFileBuilder().flag(10).writeTo(fixture.folder.path());
+        lesson::LessonWindow& window = fixture.startWith(std::move(lesson));
+        window.List_Ur[0]->select(0);
+        QCOMPARE(window.Text_U[1]->text(), fixture.content().Podtochki[3]);
+        QCOMPARE(window.PictureNo, 7);
+    }
+
+    void choosingAgain_restartsOrResumes_data()
+    {
+        QTest::addColumn<int>("resumeFlag");
+        QTest::addColumn<int>("secondsAfterReturn");
+        QTest::newRow("flag 18 off restarts") << 0 << 10;
+        QTest::newRow("flag 18 on resumes") << 1 << 7;
+    }
+
+    void choosingAgain_restartsOrResumes()
+    {
+        QFETCH(int, resumeFlag);
+        QFETCH(int, secondsAfterReturn);
+        LessonFixture fixture;
+        lesson::LessonWindow& window =
+            startWithPlanOpen(fixture, ConfigFileBuilder().flag(17).flag(18, resumeFlag));
+        window.List_Ur[0]->select(0);
+        fixture.runSeconds(3);
+        QCOMPARE(window.PointTime[1], qint16(7));
+        window.List_Ur[0]->select(1);
+        window.List_Ur[0]->select(0);
+        QCOMPARE(window.PointTime[1], qint16(secondsAfterReturn));
+        QCOMPARE(window.PointSeconds, secondsAfterReturn);
+    }
+
+    void flag17Off_locksThePlanUntilThePointIsDone()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder());
+        window.List_Ur[0]->select(0);
+        QVERIFY(!window.List_Ur[0]->isEnabled());
+        fixture.runSeconds(10);
+        QCOMPARE(window.PointDone[1], quint8(1));
+        QVERIFY(!window.List_Ur[0]->isEnabled());
+        fixture.runSeconds(1); // the next second frees the plan
+        QVERIFY(window.List_Ur[0]->isEnabled());
+    }
+
+    void finishedPoint_isShownWithoutCountdown()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder().flag(17).flag(13));
+        window.List_Ur[0]->select(0);
+        fixture.runSeconds(10);
+        window.List_Ur[0]->select(1);
+        const auto geometry = window.RibbonGeom;
+        window.List_Ur[0]->select(0);
+        QCOMPARE(window.PointSeconds, 12);
+        QCOMPARE(window.RibbonGeom, geometry);
+        QCOMPARE(window.Text_U[1]->text(), fixture.content().Podtochki[1]);
+    }
+
+    void tasksWindow_opensAndReturns()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder().flag(16).flag(1));
+        window.show();
+        window.List_Ur[0]->select(0);
+        fixture.runSeconds(2);
+        window.mnu_Wyprosi->trigger();
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.Timer1.isActive());
+        tasks::TasksWindow& tasks = fixture.tasks();
+        QVERIFY(tasks.isVisible());
+        QVERIFY(tasks.Timer_n.isActive());
+
+        tasks.mnu_IzhodN->trigger();
+        QVERIFY(window.isVisible());
+        QVERIFY(window.Timer1.isActive());
+        QVERIFY(!tasks.isVisible());
+        QVERIFY(!tasks.Timer_n.isActive());
+        // The countdown stood still while the tasks window was open.
+        QCOMPARE(window.PointTime[1], qint16(8));
+    }
+};
+
+REGISTER_TEST(PlanNavigationTest);
+#include "PlanNavigationTest.moc"

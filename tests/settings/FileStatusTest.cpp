@@ -1,0 +1,76 @@
+#include "settings/FileStatus.h"
+#include "FakePlatform.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ui::DriveType)
+
+class FileStatusTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("otg")));
+        for (const QString& name : {QStringLiteral("ZEB1.DFG"), QStringLiteral("otg/zad01.txt")}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    void status_data()
+    {
+        QTest::addColumn<QString>("filespec");
+        QTest::addColumn<int>("status");
+        QTest::newRow("file in the folder") << QStringLiteral("ZEB1.DFG") << 1;
+        QTest::newRow("file in a subfolder") << QStringLiteral("otg/zad01.txt") << 1;
+        QTest::newRow("absolute path") << folder.filePath(QStringLiteral("ZEB1.DFG")) << 1;
+        QTest::newRow("no such file") << QStringLiteral("ZEB2.DFG") << 0;
+        QTest::newRow("folder is not a file") << QStringLiteral("otg") << 0;
+        QTest::newRow("no name") << QString() << 0;
+    }
+
+    void status()
+    {
+        QFETCH(QString, filespec);
+        QFETCH(int, status);
+        QCOMPARE(settings::ReportFileStatus(folder.path(), filespec), status);
+    }
+
+    void driveType_data()
+    {
+        QTest::addColumn<ui::DriveType>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("unknown") << ui::DriveType::Unknown << 0 << false;
+        QTest::newRow("removable") << ui::DriveType::Removable << 1 << true;
+        QTest::newRow("fixed") << ui::DriveType::Fixed << 2 << true;
+        QTest::newRow("network") << ui::DriveType::Network << 3 << false;
+        QTest::newRow("cd-rom") << ui::DriveType::CdRom << 4 << false;
+        QTest::newRow("ram disk") << ui::DriveType::RamDisk << 5 << false;
+    }
+
+    void driveType()
+    {
+        QFETCH(ui::DriveType, type);
+        QFETCH(int, code);
+        QFETCH(bool, writable);
+        testing_support::FakePlatform platform;
+        platform.driveType = type;
+        platform.directory = QStringLiteral("/media/urok");
+        QCOMPARE(settings::CurrentDriveType(platform), code);
+        QCOMPARE(platform.probedDirectories, QStringList{QStringLiteral("/media/urok")});
+        QCOMPARE(settings::isWritableDrive(code), writable);
+    }
+};
+
+REGISTER_TEST(FileStatusTest);
+#include "FileStatusTest.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ConfigFileBuilder.h"
+#include "FakePlatform.h"
+#include "lesson/LessonRun.h"
+#include "lesson/LessonWindow.h"
+#include "tasks/TasksWindow.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testing_support {
+
+// A whole run of the lesson in a folder of its own, with a scripted platform.
+struct LessonFixture
+{
+    QTemporaryDir folder;
+    FakePlatform platform;
+    std::unique_ptr<lesson::LessonRun> run;
+
+    LessonFixture() { platform.directory = folder.path(); }
+
+    // Starts the run, first writing the configuration file when one is given.
+    lesson::LessonWindow& start(const ConfigFileBuilder* config = nullptr)
+    {
+        if (config)
+            config->writeTo(folder.path());
+        return startWith(content::builtInLesson());
+    }
+
+    lesson::LessonWindow& startWith(content::LessonContent lesson)
+    {
+        run = std::make_unique<lesson::LessonRun>(platform, std::move(lesson));
+        return run->lessonWindow();
+    }
+
+    lesson::LessonWindow& window() { return run->lessonWindow(); }
+    tasks::TasksWindow& tasks() { return run->tasksWindow(); }
+    content::LessonContent& content() { return run->content(); }
+
+    // Runs the lesson window's timer for the given number of seconds.
+    void runSeconds(int seconds)
+    {
+        for (int tick = 0; tick < seconds * 10; ++tick)
+            window().Timer1_Timer();
+    }
+};
+
+} // namespace testing_support
