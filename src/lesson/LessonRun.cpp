@@ -2,6 +2,7 @@
 
 #include "LessonWindow.h"
 #include "tasks/TasksWindow.h"
+#include "ui/PictureWindow.h"
 
 namespace lesson {
 
@@ -31,6 +32,13 @@ tasks::TasksWindow& LessonRun::tasksWindow()
         m_tasksWindow->Form_Load();
     }
     return *m_tasksWindow;
+}
+
+ui::PictureWindow& LessonRun::pictureWindow()
+{
+    if (!m_pictureWindow)
+        m_pictureWindow = std::make_unique<ui::PictureWindow>();
+    return *m_pictureWindow;
 }
 
 } // namespace lesson

@@ -9,6 +9,10 @@ namespace tasks {
 class TasksWindow;
 }
 
+namespace ui {
+class PictureWindow;
+}
+
 namespace lesson {
 
 class LessonWindow;
@@ -28,11 +32,13 @@ public:
 
     LessonWindow& lessonWindow();
     tasks::TasksWindow& tasksWindow();
+    ui::PictureWindow& pictureWindow();
 
 private:
     ui::Platform& m_platform;
     content::LessonContent m_content;
     // The tasks window goes after the lesson window that lays out its controls.
+    std::unique_ptr<ui::PictureWindow> m_pictureWindow;
     std::unique_ptr<tasks::TasksWindow> m_tasksWindow;
     std::unique_ptr<LessonWindow> m_lessonWindow;
 };

@@ -45,6 +45,11 @@ LessonWindow::LessonWindow(LessonRun& run) : m_run(run)
     createMenus();
     setClientSizeTwips(kDesignClientWidth, kDesignClientHeight);
     surface()->onResize = [this] { Form_Resize(); };
+    surface()->onMousePress = [this](Qt::MouseButton button, QPoint at) {
+        surfaceMousePress(button, at);
+    };
+    // Closing the window is leaving the lesson: the question first, then the answers record.
+    setCloseHandler([this] { Izhod_Click(); });
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
@@ -75,6 +80,7 @@ void LessonWindow::createControls()
 
     Picture_Ur[0] = new ui::PictureBox(surface);
     Picture_Ur[0]->moveTwips({150, 2520, 1545, 2160});
+    Picture_Ur[0]->setClickHandler([this](Qt::MouseButton) { Picture_Ur_Click(); });
     Picture_Ur[0]->setToolTip(
         QStringLiteral(" Щракнете с десен бутон, за да видите изображението в пълен размер "));
 
@@ -109,16 +115,17 @@ void LessonWindow::createControls()
 
 void LessonWindow::createMenus()
 {
-    Izhod = addMenuBarAction(QStringLiteral("Изход"), [] {});
+    Izhod = addMenuBarAction(QStringLiteral("Изход"), [this] { Izhod_Click(); });
     mnu_Fokus = addMenuBarAction(QStringLiteral("Фокус"), [] {});
     mnu_Cwqt = addMenuBarAction(QStringLiteral("Цвят/шрифт"), [] {});
     mnu_Wyprosi = addMenuBarAction(QStringLiteral("Задачи/Речник"), [this] { mnu_Wyprosi_Click(); });
     mnu_Sydyrv_plan = addMenuBarMenu(QStringLiteral("Информация за урока"));
     for (int i = 1; i <= 9; ++i)
-        Sydyrv_pla[i] = addMenuAction(mnu_Sydyrv_plan, kInformationCaptions[i], [] {});
+        Sydyrv_pla[i] =
+            addMenuAction(mnu_Sydyrv_plan, kInformationCaptions[i], [this, i] { Sydyrv_pla_Click(i); });
     awtor0 = addMenuBarMenu(QStringLiteral("Автори"));
     for (int i = 1; i <= 3; ++i)
-        awtori[i] = addMenuAction(awtor0, kAuthorCaptions[i], [] {});
+        awtori[i] = addMenuAction(awtor0, kAuthorCaptions[i], [this, i] { awtori_Click(i); });
 }
 
 } // namespace lesson

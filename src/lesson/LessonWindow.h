@@ -44,6 +44,16 @@ public:
     // Brings the lesson back when the pupil leaves the tasks window.
     void returnFromTasks();
 
+    // Information, authors and the full-size picture (LessonInformation.cpp).
+    void Sydyrv_pla_Click(int i);
+    void awtori_Click(int i);
+    void surfaceMousePress(Qt::MouseButton button, QPoint globalPosition);
+    void Picture_Ur_Click();
+
+    // Leaving the lesson (Leaving.cpp).
+    void Izhod_Click();
+    void WriteAnswersRecord();
+
     // Viewing countdown and ribbons (Countdown.cpp).
     void Timer1_Timer();
     void CountdownTick();

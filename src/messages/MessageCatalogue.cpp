@@ -19,7 +19,7 @@ constexpr int kOkSecondDefault = 256;
 constexpr int kYesNoNoDefault = 260;
 constexpr int kStopSecondDefault = 272;
 
-const std::array<Entry, 6> kLessonCatalogue = {{
+const std::array<Entry, 7> kLessonCatalogue = {{
     {1, kStopSecondDefault,
      {QStringLiteral("1"), QStringLiteral("Липсва съответстващ конфигурационен файл  "),
       QStringLiteral("Моля, копирайте изпълнимия и коректния конфигурационен файл"),
@@ -34,6 +34,11 @@ const std::array<Entry, 6> kLessonCatalogue = {{
       QStringLiteral("записа от въведените отговори!"),
       QStringLiteral("Щракнете клавиша Ok за начало на процеса")}},
     {8, kYesNoNoDefault, {QStringLiteral("Да премина ли към следващия въпрос?")}},
+    // The answers record could not be written: %1 the file, %2 the reason.
+    {9, kStop,
+     {QStringLiteral("9"), QStringLiteral("Отговорите не можаха да бъдат записани във файла"),
+      QStringLiteral("%1"), QStringLiteral("Причина: %2"),
+      QStringLiteral("Урокът ще бъде затворен без запис на отговорите.")}},
     {27, kOkSecondDefault,
      {QStringLiteral("27"), QStringLiteral("Нужно е да аргументирате отговора си като напишете"),
       QStringLiteral("в текстовото поле кратък текст за обяснение."),
@@ -56,20 +61,39 @@ template <std::size_t N> const Entry* find(const std::array<Entry, N>& catalogue
     return nullptr;
 }
 
+// Puts the details in their places in one pass, so a detail that itself holds "%2"
+// (a file name may) is never filled in again.
+QString withDetails(const QString& text, const QStringList& details)
+{
+    QString result;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar next = at + 1 < text.size() ? text[at + 1] : QChar();
+        const int place = next.digitValue();
+        if (text[at] == QLatin1Char('%') && place >= 1 && place <= details.size()) {
+            result += details[place - 1];
+            ++at;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
+}
+
 } // namespace
 
-ui::Message messageFor(Catalogue catalogue, int code)
+ui::Message messageFor(Catalogue catalogue, int code, const QStringList& details)
 {
     const Entry* entry = catalogue == Catalogue::Lesson ? find(kLessonCatalogue, code)
                                                         : find(kTasksCatalogue, code);
     if (!entry)
         return {QString(), 0, kMessageTitle};
-    return {entry->lines.join(QStringLiteral("\r\n")), entry->style, kMessageTitle};
+    return {withDetails(entry->lines.join(QStringLiteral("\r\n")), details), entry->style,
+            kMessageTitle};
 }
 
-Answer ask(ui::Platform& platform, Catalogue catalogue, int code)
+Answer ask(ui::Platform& platform, Catalogue catalogue, int code, const QStringList& details)
 {
-    const ui::Button pressed = platform.showMessage(messageFor(catalogue, code));
+    const ui::Button pressed = platform.showMessage(messageFor(catalogue, code, details));
     return pressed == ui::Button::Yes ? Answer::Yes : Answer::No;
 }
 

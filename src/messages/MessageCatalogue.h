@@ -3,6 +3,7 @@
 #include "ui/Platform.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace messages {
 
@@ -13,16 +14,18 @@ enum class Answer { Yes, No };
 enum class Catalogue { Lesson, Tasks };
 
 // The message shown for a code: its lines joined by CR LF, its style and the lesson's title.
+// Details fill the places %1, %2 … of messages that name a file or a reason.
 // A code the catalogue does not list gives an empty message with an OK button.
-ui::Message messageFor(Catalogue catalogue, int code);
+ui::Message messageFor(Catalogue catalogue, int code, const QStringList& details = {});
 
 // Shows the message for the code and waits for the answer: "Yes" only when Yes was pressed.
-Answer ask(ui::Platform& platform, Catalogue catalogue, int code);
+Answer ask(ui::Platform& platform, Catalogue catalogue, int code,
+           const QStringList& details = {});
 
 // The two catalogues as the windows call them.
-inline Answer Greska_Otgowor1(ui::Platform& platform, int code)
+inline Answer Greska_Otgowor1(ui::Platform& platform, int code, const QStringList& details = {})
 {
-    return ask(platform, Catalogue::Lesson, code);
+    return ask(platform, Catalogue::Lesson, code, details);
 }
 inline Answer Greska_Otgowor2(ui::Platform& platform, int code)
 {
@@ -34,6 +37,7 @@ namespace lesson_code {
 constexpr int kConfigMissing = 1;
 constexpr int kConfirmExit = 2;
 constexpr int kConfigDamaged = 3;
+constexpr int kAnswersRecordFailed = 9;
 } // namespace lesson_code
 
 // Codes of the tasks window's messages.

@@ -1,8 +1,15 @@
 #include "Label.h"
 
+#include <QMouseEvent>
+
 namespace ui {
 
 Label::Label(QWidget* parent, const QString& caption) : Placed<QLabel>(caption, parent) {}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
 
 void Label::setTransparent(bool transparent)
 {

@@ -13,6 +13,10 @@ public:
     explicit Label(QWidget* parent = nullptr, const QString& caption = {});
 
     void setTransparent(bool transparent);
+
+protected:
+    // A click on a label belongs to the label, not to the window surface beneath it.
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "TextBox.h"
 
+#include <QMouseEvent>
 #include <QTextCursor>
 
 namespace ui {
@@ -47,6 +48,12 @@ void TextBox::setBackground(const QColor& background)
     QPalette colours = palette();
     colours.setColor(QPalette::Base, background);
     setPalette(colours);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    event->accept();
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)

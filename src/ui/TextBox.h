@@ -25,6 +25,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // A click into the box belongs to the box, never to the window surface beneath it.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::function<void()> m_onFocus;

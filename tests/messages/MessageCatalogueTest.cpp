@@ -68,6 +68,17 @@ private slots:
         QCOMPARE(platform.shown[0].title, QStringLiteral("Електронен урок"));
     }
 
+    void details_fillTheirPlacesOnce()
+    {
+        const ui::Message message = messages::messageFor(
+            Catalogue::Lesson, messages::lesson_code::kAnswersRecordFailed,
+            {QStringLiteral("/урок/100%2 верни.TXT"), QStringLiteral("Няма място на диска")});
+        QCOMPARE(message.text, QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n"
+                                              "/урок/100%2 верни.TXT\r\nПричина: Няма място на диска\r\n"
+                                              "Урокът ще бъде затворен без запис на отговорите."));
+        QCOMPARE(message.style, 16);
+    }
+
     void answers_data()
     {
         QTest::addColumn<int>("code");

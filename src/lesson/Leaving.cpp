@@ -1,0 +1,45 @@
+// Leaving the lesson: the question, the answers record, the end of the run.
+
+#include "AnswersRecord.h"
+#include "LessonRun.h"
+#include "LessonWindow.h"
+#include "messages/MessageCatalogue.h"
+#include "settings/FileStatus.h"
+#include "settings/Flags.h"
+#include "ui/TextFile.h"
+
+#include <QDir>
+
+namespace lesson {
+
+using namespace settings::flag;
+
+void LessonWindow::Izhod_Click()
+{
+    if (messages::Greska_Otgowor1(m_run.platform(), messages::lesson_code::kConfirmExit) !=
+        messages::Answer::Yes)
+        return;
+    WriteAnswersRecord();
+    m_run.platform().endProcess();
+}
+
+void LessonWindow::WriteAnswersRecord()
+{
+    ui::Platform& platform = m_run.platform();
+    if (SettingFlag(kAnswersRecord) == 0)
+        return;
+    if (!settings::isWritableDrive(settings::CurrentDriveType(platform)))
+        return;
+    const QString name =
+        SettingFlag(kScrambledTexts) == 1 ? kAnswersRecordScrambled : kAnswersRecordPlain;
+    const content::LessonContent& lesson = m_run.content();
+    const QString path = QDir(platform.currentDirectory()).filePath(name);
+    const std::optional<QString> failure = ui::writeWindows1251File(
+        path, answersRecordText(lesson.List_Un[3], lesson.Uslowie_L[0].count()));
+    if (failure) {
+        messages::Greska_Otgowor1(platform, messages::lesson_code::kAnswersRecordFailed,
+                                  {QDir::toNativeSeparators(path), *failure});
+    }
+}
+
+} // namespace lesson

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace ui {
+
+// Writes the text as a Windows-1251 file, replacing any file of that name only once the
+// whole text is on disk. Returns the reason when it could not be written; then any earlier
+// file of that name is left as it was.
+std::optional<QString> writeWindows1251File(const QString& path, const QString& text);
+
+} // namespace ui

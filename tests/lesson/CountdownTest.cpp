@@ -1,0 +1,178 @@
+#include "LessonFixture.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+using testing_support::ConfigFileBuilder;
+using testing_support::LessonFixture;
+
+namespace {
+
+// A lesson with the plan open and the viewing times as built: 10, 12 and 14 seconds.
+lesson::LessonWindow& start(LessonFixture& fixture, ConfigFileBuilder config)
+{
+    config.flag(10);
+    lesson::LessonWindow& window = fixture.start(&config);
+    for (int point = 1; point <= 3; ++point) {
+        fixture.content().Wremena[2].setItem(point, QString::number(8 + 2 * point));
+        window.PointTime[point] = static_cast<qint16>(8 + 2 * point);
+    }
+    return window;
+}
+
+// Views each point of the plan to its end, one after the other.
+void viewEveryPoint(LessonFixture& fixture)
+{
+    for (int point = 0; point < 3; ++point) {
+        fixture.window().List_Ur[0]->select(point);
+        fixture.runSeconds(16);
+    }
+}
+
+} // namespace
+
+// The viewing countdown and the two ribbons over a run of ticks.
+class CountdownTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void beforeAnyChoice_nothingCountsOrLocks()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(13).flag(16).flag(19));
+        fixture.runSeconds(30);
+        QCOMPARE(window.PointTime[1], qint16(10));
+        QVERIFY(window.mnu_Wyprosi->isEnabled());
+        QVERIFY(window.Shape_Lenta[0]->isHidden());
+    }
+
+    void timeRibbon_drainsInTenSecondsForPoint1()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(13).flag(17));
+        window.List_Ur[0]->select(0);
+        QCOMPARE(window.RibbonGeom[20], 500.0f);
+        fixture.runSeconds(1);
+        QVERIFY(window.Shape_Lenta[0]->shown());
+        QVERIFY(window.Shape_Lenta[1]->shown());
+        QCOMPARE(window.Shape_Lenta[0]->twips().height, 4500.0f);
+        QCOMPARE(window.Shape_Lenta[1]->twips().top, 5000.0f);
+        QCOMPARE(window.Shape_Lenta[1]->twips().height, 515.0f);
+        fixture.runSeconds(9);
+        QCOMPARE(window.Shape_Lenta[0]->twips().height, 0.0f);
+        QCOMPARE(window.Shape_Lenta[1]->twips().top, 500.0f);
+        QCOMPARE(window.Shape_Lenta[1]->twips().height, 5015.0f);
+        QCOMPARE(window.PointDone[1], quint8(1));
+        QCOMPARE(window.PointDone[0], quint8(2));
+        fixture.runSeconds(1); // the next second hides the ribbon
+        QVERIFY(window.Shape_Lenta[0]->isHidden());
+        QVERIFY(window.Shape_Lenta[1]->isHidden());
+    }
+
+    void twelveSecondCountdown_leavesEightTwips()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(13).flag(17));
+        window.List_Ur[0]->select(1);
+        QCOMPARE(window.RibbonGeom[20], 416.0f);
+        fixture.runSeconds(12);
+        QCOMPARE(window.Shape_Lenta[0]->twips().height, 8.0f);
+        QCOMPARE(window.PointDone[2], quint8(1));
+    }
+
+    void progressRibbon_advancesPointByPointToFullGreen()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(17).flag(19));
+        QCOMPARE(window.RibbonGeom[30], 3666.0f);
+        window.List_Ur[0]->select(0);
+        fixture.runSeconds(10);
+        QVERIFY(window.Shape_Lenta[2]->shown());
+        QCOMPARE(window.Shape_Lenta[3]->twips().width, 3681.0f);
+        QCOMPARE(window.Shape_Lenta[2]->twips().left, 4026.0f);
+        QCOMPARE(window.Shape_Lenta[2]->twips().width, 7334.0f);
+        QVERIFY(window.Label_U[1]->toolTip().contains(QStringLiteral("(зелената)")));
+
+        viewEveryPoint(fixture);
+        QCOMPARE(window.Shape_Lenta[2]->twips().width, 0.0f);
+        QVERIFY(window.Shape_Lenta[2]->isHidden());
+        QCOMPARE(window.Shape_Lenta[3]->twips().width, 11013.0f);
+        QCOMPARE(window.PointDone[0], quint8(0));
+    }
+
+    void progressRibbonOff_staysHidden()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(17));
+        viewEveryPoint(fixture);
+        QVERIFY(window.Shape_Lenta[2]->isHidden());
+        QVERIFY(window.Shape_Lenta[3]->isHidden());
+    }
+
+    void tasksMenu_overARun_data()
+    {
+        QTest::addColumn<QList<int>>("flags");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<bool>("duringFirstPoint");
+        QTest::addColumn<bool>("afterFirstPoint");
+        QTest::addColumn<bool>("afterEveryPoint");
+        QTest::newRow("13 off, 16 off: free only at the end") << QList<int>{17} << false << false << false << true;
+        QTest::newRow("13 on, 16 off: locked until the end") << QList<int>{13, 17} << false << false << false << true;
+        QTest::newRow("13 off, 16 on: never locked") << QList<int>{16, 17} << true << true << true << true;
+        QTest::newRow("13 on, 16 on: locked while counting")
+            << QList<int>{13, 16, 17} << true << false << true << true;
+    }
+
+    void tasksMenu_overARun()
+    {
+        QFETCH(QList<int>, flags);
+        QFETCH(bool, atStart);
+        QFETCH(bool, duringFirstPoint);
+        QFETCH(bool, afterFirstPoint);
+        QFETCH(bool, afterEveryPoint);
+        ConfigFileBuilder config;
+        for (int flag : flags)
+            config.flag(flag);
+        LessonFixture fixture;
+        lesson::LessonWindow& window = start(fixture, config);
+        QCOMPARE(window.mnu_Wyprosi->isEnabled(), atStart);
+        window.List_Ur[0]->select(0);
+        fixture.runSeconds(3);
+        QCOMPARE(window.mnu_Wyprosi->isEnabled(), duringFirstPoint);
+        fixture.runSeconds(7);
+        QCOMPARE(window.mnu_Wyprosi->isEnabled(), afterFirstPoint);
+        viewEveryPoint(fixture);
+        QCOMPARE(window.mnu_Wyprosi->isEnabled(), afterEveryPoint);
+    }
+
+    void resize_putsTheRibbonsBackUntilTheNextRedraw()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(13).flag(17).flag(19));
+        window.List_Ur[0]->select(0);
+        fixture.runSeconds(3);
+        window.setClientSizeTwips(11880, 8190 * 2);
+        window.Form_Resize();
+        QCOMPARE(window.Shape_Lenta[0]->twips().height, 10000.0f);
+        QCOMPARE(window.Shape_Lenta[1]->twips().height, 30.0f);
+        fixture.runSeconds(1);
+        QCOMPARE(window.Shape_Lenta[0]->twips().height, 3000.0f);
+    }
+
+    void tickHandler_countsEveryTenthTick()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(17));
+        window.List_Ur[0]->select(0);
+        for (int tick = 0; tick < 9; ++tick)
+            window.Timer1_Timer();
+        QCOMPARE(window.PointTime[1], qint16(10));
+        window.Timer1_Timer();
+        QCOMPARE(window.PointTime[1], qint16(9));
+        QCOMPARE(window.TickCount, 10);
+    }
+};
+
+REGISTER_TEST(CountdownTest);
+#include "CountdownTest.moc"

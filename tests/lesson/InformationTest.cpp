@@ -1,0 +1,146 @@
+#include "LessonFixture.h"
+#include "TestRegistry.h"
+#include "ui/PictureWindow.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+using testing_support::ConfigFileBuilder;
+using testing_support::LessonFixture;
+
+namespace {
+
+lesson::LessonWindow& startOpen(LessonFixture& fixture)
+{
+    const ConfigFileBuilder config = ConfigFileBuilder().allFlags().flag(31, 0);
+    lesson::LessonWindow& window = fixture.start(&config);
+    window.show();
+    return window;
+}
+
+// Presses the right button at a point of the window's surface and tells whether the
+// information menu popped up there (it is closed again at once).
+bool rightClickOpensMenu(lesson::LessonWindow& window, QWidget* target, QPoint at)
+{
+    bool popped = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popped = popup == window.mnu_Sydyrv_plan;
+            popup->close();
+        }
+    });
+    QTest::mousePress(target, Qt::RightButton, {}, at);
+    QTest::mouseRelease(target, Qt::RightButton, {}, at);
+    return popped;
+}
+
+} // namespace
+
+// Information and authors entries, the context menu and the full-size picture window.
+class InformationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void informationEntries_showTheirMaterialAndKeepThePicture()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startOpen(fixture);
+        window.List_Ur[0]->select(0);
+        for (int i = 1; i <= 9; ++i) {
+            window.Sydyrv_pla[i]->trigger();
+            QCOMPARE(window.Text_U[1]->text(), fixture.content().Dopyln_M[i]);
+        }
+        QCOMPARE(window.PictureNo, 2);
+        QCOMPARE(window.PictureStore, 1);
+    }
+
+    void sponsor_showsItsPictureUntilAPointIsChosen()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startOpen(fixture);
+        window.List_Ur[0]->select(1);
+        window.awtori[1]->trigger();
+        QCOMPARE(window.Text_U[1]->text(), fixture.content().Reklama_Par[1]);
+        QCOMPARE(window.PictureNo, 2);
+        QCOMPARE(window.PictureStore, 2);
+        QCOMPARE(window.Picture_Ur[0]->picture().source(), fixture.content().Grafika_W[2].source());
+
+        window.Picture_Ur_Click();
+        ui::PictureWindow& pictures = fixture.run->pictureWindow();
+        QVERIFY(pictures.isVisible());
+        QCOMPARE(pictures.Grafika_G[0]->picture().source(), fixture.content().Grafika_W[2].source());
+
+        window.List_Ur[0]->select(0);
+        QCOMPARE(window.Picture_Ur[0]->picture().source(), fixture.content().Grafika_G[2].source());
+    }
+
+    void authorAndProgram_keepThePicture()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startOpen(fixture);
+        window.List_Ur[0]->select(0);
+        for (int i : {2, 3}) {
+            window.awtori[i]->trigger();
+            QCOMPARE(window.Text_U[1]->text(), fixture.content().Reklama_Par[i]);
+            QCOMPARE(window.PictureNo, 2);
+            QCOMPARE(window.PictureStore, 1);
+        }
+    }
+
+    void pictureClick_opensTheFullSizeWindow()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startOpen(fixture);
+        window.List_Ur[0]->select(0);
+        QTest::mouseClick(window.Picture_Ur[0], Qt::RightButton);
+        ui::PictureWindow& pictures = fixture.run->pictureWindow();
+        QVERIFY(pictures.isVisible());
+        const ui::Picture& stored = fixture.content().Grafika_G[2];
+        QCOMPARE(pictures.Grafika_G[0]->twips(), (ui::TwipsRect{20, 20, stored.widthTwips(), stored.heightTwips()}));
+        // The window's size is whole pixels: within one pixel (15 twips) of the margin.
+        QVERIFY(qAbs(pictures.clientWidthTwips() - (stored.widthTwips() + 100)) < 15);
+        QVERIFY(qAbs(pictures.clientHeightTwips() - (stored.heightTwips() + 100)) < 15);
+        QVERIFY(!pictures.isModal());
+
+        pictures.close(); // closing only hides it
+        window.Picture_Ur_Click();
+        QVERIFY(pictures.isVisible());
+    }
+
+    void pictureThatFits_doesNotOpenTheWindow()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startOpen(fixture);
+        window.setClientSizeTwips(11880 * 8, 8190 * 8);
+        window.Form_Resize();
+        window.List_Ur[0]->select(0);
+        window.Picture_Ur_Click();
+        QVERIFY(!fixture.run->pictureWindow().isVisible());
+    }
+
+    void emptyPicture_clickDoesNothing()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startOpen(fixture);
+        window.List_Ur[0]->select(1);
+        window.Picture_Ur_Click();
+        QVERIFY(!fixture.run->pictureWindow().isVisible());
+    }
+
+    void contextMenu_onlyOnTheFreeSurface()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startOpen(fixture);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(rightClickOpensMenu(window, window.surface(), QPoint(5, 400)));
+        QVERIFY(!rightClickOpensMenu(window, window.Text_U[1]->viewport(), QPoint(10, 10)));
+        QVERIFY(!rightClickOpensMenu(window, window.List_Ur[0]->viewport(), QPoint(10, 10)));
+        QVERIFY(!rightClickOpensMenu(window, window.Label_U[0], QPoint(5, 5)));
+    }
+};
+
+REGISTER_TEST(InformationTest);
+#include "InformationTest.moc"

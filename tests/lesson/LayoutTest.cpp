@@ -1,0 +1,139 @@
+#include "LessonFixture.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+using testing_support::LessonFixture;
+
+namespace {
+
+// The laid-out controls of both windows with their design rectangles.
+std::vector<std::pair<const ui::TwipsPlaceable*, ui::TwipsRect>> laidOut(lesson::LessonWindow& window,
+                                                                         tasks::TasksWindow& tasks)
+{
+    return {
+        {window.Text_U[0], {1150, 160, 10000, 900}},
+        {window.Text_U[1], {1845, 2505, 9360, 4305}},
+        {window.Label_U[0], {100, 1200, 735, 420}},
+        {window.Label_U[1], {360, 7200, 11000, 355}},
+        {window.Label_U[2], {11400, 495, 1195, 5000}},
+        {window.Label_U[3], {100, 165, 735, 420}},
+        {window.Picture_Ur[0], {150, 2520, 1545, 2160}},
+        {window.List_Ur[0], {1150, 1200, 10000, 1200}},
+        {window.Shape_Lenta[0], {11500, 495, 195, 5000}},
+        {window.Shape_Lenta[1], {11500, 5500, 195, 15}},
+        {window.Shape_Lenta[2], {360, 7200, 11000, 195}},
+        {window.Shape_Lenta[3], {360, 7200, 15, 195}},
+        {tasks.Text_Un[0], {480, 6150, 11050, 1500}},
+        {tasks.Text_Un[1], {3820, 1000, 7700, 1605}},
+        {tasks.Text_Un[2], {1680, 2650, 9850, 1035}},
+        {tasks.Text_Un[3], {480, 4245, 11055, 1890}},
+        {tasks.Text_Un[4], {1680, 3720, 9850, 450}},
+        {tasks.Chasownik_Label[0], {480, 3750, 1095, 375}},
+        {tasks.Picture_Un[0], {480, 50, 3300, 2580}},
+        {tasks.List_Un[0], {3820, 50, 7700, 915}},
+        {tasks.List_Un[1], {480, 2650, 1125, 915}},
+    };
+}
+
+void compareRects(const ui::TwipsRect& actual, const ui::TwipsRect& expected)
+{
+    // Quotients are single precision: the way back may differ in the last bits.
+    const auto close = [](float a, float b) { return qAbs(a - b) <= 0.01f * qMax(1.0f, qAbs(b) / 1000); };
+    QVERIFY2(close(actual.left, expected.left) && close(actual.top, expected.top) &&
+                 close(actual.width, expected.width) && close(actual.height, expected.height),
+             qPrintable(QStringLiteral("(%1, %2, %3, %4) instead of (%5, %6, %7, %8)")
+                            .arg(actual.left).arg(actual.top).arg(actual.width).arg(actual.height)
+                            .arg(expected.left).arg(expected.top).arg(expected.width).arg(expected.height)));
+}
+
+} // namespace
+
+// The proportional layout of both working windows, taken against the lesson window.
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsAndRibbonRow()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.start();
+        QCOMPARE(window.RibbonRow, 19); // 17 after the capture, moved on by the ribbons
+        QCOMPARE(window.LayoutRatio.ratio(0, 0), 11880.0f / 1150.0f);
+        QCOMPARE(window.LayoutRatio.ratio(16, 3), 8190.0f / 915.0f);
+        QCOMPARE(window.LayoutRatio.ratio(21, 0), 0.0f);
+    }
+
+    void resize_keepsEveryControlInProportion_data()
+    {
+        QTest::addColumn<float>("widthFactor");
+        QTest::addColumn<float>("heightFactor");
+        QTest::newRow("design size") << 1.0f << 1.0f;
+        QTest::newRow("double width") << 2.0f << 1.0f;
+        QTest::newRow("double height") << 1.0f << 2.0f;
+        QTest::newRow("minimised") << 0.0f << 0.0f;
+        QTest::newRow("half and a half") << 1.5f << 0.5f;
+    }
+
+    void resize_keepsEveryControlInProportion()
+    {
+        QFETCH(float, widthFactor);
+        QFETCH(float, heightFactor);
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.start();
+        window.setClientSizeTwips(11880 * widthFactor, 8190 * heightFactor);
+        window.Form_Resize(); // a hidden window gets its resize event only when shown
+        for (const auto& [control, design] : laidOut(window, fixture.tasks())) {
+            compareRects(control->twips(), {design.left * widthFactor, design.top * heightFactor,
+                                            design.width * widthFactor, design.height * heightFactor});
+        }
+    }
+
+    void restoringAfterMinimising_restoresTheDesign()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.start();
+        window.setClientSizeTwips(0, 0);
+        window.Form_Resize();
+        window.setClientSizeTwips(11880, 8190);
+        window.Form_Resize();
+        for (const auto& [control, design] : laidOut(window, fixture.tasks()))
+            compareRects(control->twips(), design);
+    }
+
+    void resizingTheTasksWindow_movesNothing()
+    {
+        LessonFixture fixture;
+        fixture.start();
+        tasks::TasksWindow& tasks = fixture.tasks();
+        tasks.show();
+        tasks.setClientSizeTwips(20000, 12000);
+        compareRects(tasks.Text_Un[0]->twips(), {480, 6150, 11050, 1500});
+    }
+
+    void hiddenMembers_keepTheirDesignRectangles()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.start();
+        window.setClientSizeTwips(23760, 16380);
+        window.Form_Resize();
+        compareRects(window.Text_U[2]->twips(), {120, 4920, 1000, 900});
+        compareRects(fixture.tasks().Text_Un[5]->twips(), {480, 7680, 3255, 450});
+    }
+
+    void realWindow_atDesignSize()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.clientWidthTwips(), 11880.0f);
+        QCOMPARE(window.clientHeightTwips(), 8190.0f);
+        compareRects(window.Text_U[1]->twips(), {1845, 2505, 9360, 4305});
+        QCOMPARE(window.Text_U[1]->geometry(), QRect(123, 167, 624, 287));
+    }
+};
+
+REGISTER_TEST(LayoutTest);
+#include "LayoutTest.moc"

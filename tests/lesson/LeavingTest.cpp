@@ -1,0 +1,158 @@
+#include "LessonFixture.h"
+#include "TestRegistry.h"
+#include "lesson/AnswersRecord.h"
+#include "ui/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using testing_support::ConfigFileBuilder;
+using testing_support::LessonFixture;
+Q_DECLARE_METATYPE(ui::DriveType)
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Leaving the lesson: the question, the answers record and the end of the run.
+class LeavingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordText_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing typed") << QStringList() << QStringLiteral("Има въведен текст по следните задачи:\r\n");
+        QTest::newRow("12, 5 and 6 characters")
+            << QStringList{QString(), QStringLiteral("дванадесет 1"), QStringLiteral("пет 5"),
+                           QString(), QString(), QString(), QStringLiteral("шест 6")}
+            << QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  2\r\nдванадесет 1\r\n"
+                              "Задача  7\r\nшест 6\r\n");
+        QTest::newRow("several lines")
+            << QStringList{QString(), QString(), QString(), QStringLiteral("int a[5];\r\ncout << a[0];")}
+            << QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  4\r\nint a[5];\r\ncout << a[0];\r\n");
+        QTest::newRow("task 12") << (QStringList(11, QStringLiteral(" ")) << QStringLiteral("отговор"))
+                                 << QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  12\r\nотговор\r\n");
+    }
+
+    void recordText()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, expected);
+        answers.prepend(QStringLiteral(" ")); // item 0 belongs to no task
+        QCOMPARE(lesson::answersRecordText(ui::TextList(answers), 21), expected);
+    }
+
+    void leaving_writesTheRecordAndEnds()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = ConfigFileBuilder().flag(12);
+        lesson::LessonWindow& window = fixture.start(&config);
+        fixture.content().List_Un[3].setItem(3, QStringLiteral("отговор на трета"));
+        fixture.platform.shown.clear();
+        fixture.platform.answers = {ui::Button::Yes};
+        window.Izhod->trigger();
+        QCOMPARE(fixture.platform.shown.size(), 1);
+        QCOMPARE(fixture.platform.shown[0].text, QStringLiteral("Желаете ли изход от урока?"));
+        QCOMPARE(fixture.platform.shown[0].style, 260);
+        QCOMPARE(fixture.platform.endCount, 1);
+        QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
+                 ui::toWindows1251(QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  3\r\n"
+                                                  "отговор на трета\r\n")));
+    }
+
+    void answeringNo_changesNothing()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = ConfigFileBuilder().flag(12);
+        lesson::LessonWindow& window = fixture.start(&config);
+        fixture.platform.answers = {ui::Button::No};
+        window.Izhod->trigger();
+        QCOMPARE(fixture.platform.endCount, 0);
+        QVERIFY(window.Timer1.isActive());
+        QVERIFY(QDir(fixture.folder.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
+    }
+
+    void closeBox_actsAsExit()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = ConfigFileBuilder().flag(12);
+        lesson::LessonWindow& window = fixture.start(&config);
+        window.show();
+        fixture.platform.shown.clear();
+        fixture.platform.answers = {ui::Button::No};
+        window.close();
+        QCOMPARE(fixture.platform.shown.size(), 1);
+        QVERIFY(window.isVisible());
+        fixture.platform.answers = {ui::Button::Yes};
+        window.close();
+        QCOMPARE(fixture.platform.endCount, 1);
+        QVERIFY(QFile::exists(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))));
+    }
+
+    void recordName_followsFlag31_andLeavesTheOtherFile()
+    {
+        LessonFixture fixture;
+        QFile other(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("earlier run");
+        other.close();
+        const ConfigFileBuilder config = ConfigFileBuilder().flag(12).flag(31);
+        fixture.start(&config).Izhod->trigger();
+        QVERIFY(QFile::exists(fixture.folder.filePath(QStringLiteral("OTGOWORS.TXT"))));
+        QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))), QByteArray("earlier run"));
+    }
+
+    void noRecord_whenTheFlagIsOffOrTheDriveTakesNoFiles_data()
+    {
+        QTest::addColumn<int>("flag12");
+        QTest::addColumn<ui::DriveType>("drive");
+        QTest::newRow("flag 12 off") << 0 << ui::DriveType::Fixed;
+        QTest::newRow("cd-rom") << 1 << ui::DriveType::CdRom;
+        QTest::newRow("network") << 1 << ui::DriveType::Network;
+        QTest::newRow("ram disk") << 1 << ui::DriveType::RamDisk;
+        QTest::newRow("unknown") << 1 << ui::DriveType::Unknown;
+    }
+
+    void noRecord_whenTheFlagIsOffOrTheDriveTakesNoFiles()
+    {
+        QFETCH(int, flag12);
+        QFETCH(ui::DriveType, drive);
+        LessonFixture fixture;
+        fixture.platform.driveType = drive;
+        const ConfigFileBuilder config = ConfigFileBuilder().flag(12, flag12);
+        fixture.start(&config).Izhod->trigger();
+        QCOMPARE(fixture.platform.endCount, 1);
+        QVERIFY(QDir(fixture.folder.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
+    }
+
+    void unwritableRecord_isReportedAndTheLessonEnds()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = ConfigFileBuilder().flag(12);
+        lesson::LessonWindow& window = fixture.start(&config);
+        // A folder in the way of the record: it cannot be replaced by a file.
+        QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("OTGOWORI.TXT")));
+        fixture.platform.shown.clear();
+        window.Izhod->trigger();
+        QCOMPARE(fixture.platform.shown.size(), 2);
+        const ui::Message& report = fixture.platform.shown[1];
+        QCOMPARE(report.style, 16);
+        QVERIFY(report.text.startsWith(QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n")));
+        QVERIFY(report.text.contains(QDir::toNativeSeparators(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT")))));
+        QVERIFY(report.text.contains(QStringLiteral("Причина: ")));
+        QCOMPARE(fixture.platform.endCount, 1);
+    }
+};
+
+REGISTER_TEST(LeavingTest);
+#include "LeavingTest.moc"
