@@ -8,17 +8,6 @@ using testing_support::LessonFixture;
 
 namespace {
 
-// A lesson with the plan open and the viewing times as built: 10, 12 and 14 seconds.
-lesson::LessonWindow& start(LessonFixture& fixture, ConfigFileBuilder config)
-{
-    config.flag(10);
-    lesson::LessonWindow& window = fixture.start(&config);
-    for (int point = 1; point <= 3; ++point) {
-        fixture.content().Wremena[2].setItem(point, QString::number(8 + 2 * point));
-        window.PointTime[point] = static_cast<qint16>(8 + 2 * point);
-    }
-    return window;
-}
 
 // Views each point of the plan to its end, one after the other.
 void viewEveryPoint(LessonFixture& fixture)
@@ -40,7 +29,7 @@ private slots:
     void beforeAnyChoice_nothingCountsOrLocks()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(13).flag(16).flag(19));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(16).flag(19));
         fixture.runSeconds(30);
         QCOMPARE(window.PointTime[1], qint16(10));
         QVERIFY(window.mnu_Wyprosi->isEnabled());
@@ -50,7 +39,7 @@ private slots:
     void timeRibbon_drainsInTenSecondsForPoint1()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(13).flag(17));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
         window.List_Ur[0]->select(0);
         QCOMPARE(window.RibbonGeom[20], 500.0f);
         fixture.runSeconds(1);
@@ -73,7 +62,7 @@ private slots:
     void twelveSecondCountdown_leavesEightTwips()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(13).flag(17));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
         window.List_Ur[0]->select(1);
         QCOMPARE(window.RibbonGeom[20], 416.0f);
         fixture.runSeconds(12);
@@ -84,7 +73,7 @@ private slots:
     void progressRibbon_advancesPointByPointToFullGreen()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(17).flag(19));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(19));
         QCOMPARE(window.RibbonGeom[30], 3666.0f);
         window.List_Ur[0]->select(0);
         fixture.runSeconds(10);
@@ -104,7 +93,7 @@ private slots:
     void progressRibbonOff_staysHidden()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(17));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17));
         viewEveryPoint(fixture);
         QVERIFY(window.Shape_Lenta[2]->isHidden());
         QVERIFY(window.Shape_Lenta[3]->isHidden());
@@ -135,7 +124,7 @@ private slots:
         for (int flag : flags)
             config.flag(flag);
         LessonFixture fixture;
-        lesson::LessonWindow& window = start(fixture, config);
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(config);
         QCOMPARE(window.mnu_Wyprosi->isEnabled(), atStart);
         window.List_Ur[0]->select(0);
         fixture.runSeconds(3);
@@ -149,7 +138,7 @@ private slots:
     void resize_putsTheRibbonsBackUntilTheNextRedraw()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(13).flag(17).flag(19));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17).flag(19));
         window.List_Ur[0]->select(0);
         fixture.runSeconds(3);
         window.setClientSizeTwips(11880, 8190 * 2);
@@ -163,7 +152,7 @@ private slots:
     void tickHandler_countsEveryTenthTick()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = start(fixture, ConfigFileBuilder().flag(17));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17));
         window.List_Ur[0]->select(0);
         for (int tick = 0; tick < 9; ++tick)
             window.Timer1_Timer();

@@ -6,22 +6,6 @@
 using testing_support::ConfigFileBuilder;
 using testing_support::LessonFixture;
 
-namespace {
-
-// A lesson with the plan open and the viewing times as built (10, 12 and 14 seconds).
-lesson::LessonWindow& startWithPlanOpen(LessonFixture& fixture, ConfigFileBuilder config)
-{
-    config.flag(10);
-    lesson::LessonWindow& window = fixture.start(&config);
-    for (int point = 1; point <= 3; ++point) {
-        fixture.content().Wremena[2].setItem(point, QString::number(8 + 2 * point));
-        window.PointTime[point] = static_cast<qint16>(8 + 2 * point);
-    }
-    return window;
-}
-
-} // namespace
-
 // Choosing points of the plan: text, picture and the countdown each choice starts.
 class PlanNavigationTest : public QObject
 {
@@ -31,7 +15,7 @@ private slots:
     void choosingPoint2_showsItsTextClearsThePictureAndCountsTwelveSeconds()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder().flag(17));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17));
         window.List_Ur[0]->select(0);
         QVERIFY(!window.Picture_Ur[0]->picture().isEmpty());
         window.List_Ur[0]->select(1);
@@ -46,7 +30,7 @@ private slots:
     void choosingPoint1_showsPicture2()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder());
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder());
         window.List_Ur[0]->select(0);
         QCOMPARE(window.Picture_Ur[0]->picture().source(), fixture.content().Grafika_G[2].source());
         QCOMPARE(window.PictureNo, 2);
@@ -90,7 +74,7 @@ private slots:
         QFETCH(int, secondsAfterReturn);
         LessonFixture fixture;
         lesson::LessonWindow& window =
-            startWithPlanOpen(fixture, ConfigFileBuilder().flag(17).flag(18, resumeFlag));
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(18, resumeFlag));
         window.List_Ur[0]->select(0);
         fixture.runSeconds(3);
         QCOMPARE(window.PointTime[1], qint16(7));
@@ -103,7 +87,7 @@ private slots:
     void flag17Off_locksThePlanUntilThePointIsDone()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder());
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder());
         window.List_Ur[0]->select(0);
         QVERIFY(!window.List_Ur[0]->isEnabled());
         fixture.runSeconds(10);
@@ -116,7 +100,7 @@ private slots:
     void finishedPoint_isShownWithoutCountdown()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder().flag(17).flag(13));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(13));
         window.List_Ur[0]->select(0);
         fixture.runSeconds(10);
         window.List_Ur[0]->select(1);
@@ -130,7 +114,7 @@ private slots:
     void tasksWindow_opensAndReturns()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startWithPlanOpen(fixture, ConfigFileBuilder().flag(16).flag(1));
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(16).flag(1));
         window.show();
         window.List_Ur[0]->select(0);
         fixture.runSeconds(2);

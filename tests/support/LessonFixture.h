@@ -34,6 +34,20 @@ struct LessonFixture
         return run->lessonWindow();
     }
 
+    // Starts with the plan open (flag 10) and the viewing times as built, 10, 12 and 14
+    // seconds, which the configuration file's reading factors would otherwise replace.
+    lesson::LessonWindow& startWithPlanOpen(ConfigFileBuilder config)
+    {
+        config.flag(10);
+        lesson::LessonWindow& lessonWindow = start(&config);
+        for (int point = 1; point <= 3; ++point) {
+            const int seconds = 8 + 2 * point;
+            content().Wremena[2].setItem(point, QString::number(seconds));
+            lessonWindow.PointTime[point] = static_cast<qint16>(seconds);
+        }
+        return lessonWindow;
+    }
+
     lesson::LessonWindow& window() { return run->lessonWindow(); }
     tasks::TasksWindow& tasks() { return run->tasksWindow(); }
     content::LessonContent& content() { return run->content(); }
