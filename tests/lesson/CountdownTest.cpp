@@ -8,7 +8,6 @@ using testing_support::LessonFixture;
 
 namespace {
 
-
 // Views each point of the plan to its end, one after the other.
 void viewEveryPoint(LessonFixture& fixture)
 {
