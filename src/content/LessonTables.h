@@ -21,6 +21,20 @@ ui::TextList flagTableCopy();
 ui::TextList colourSettings();
 ui::TextList settingsFlagTable();
 
+// Positions in the lesson's tables that the configuration file fills in.
+namespace table {
+// Lists of Wremena: item i for task or plan point i.
+constexpr std::size_t kHintTimes = 0;
+constexpr std::size_t kTimeLimits = 1;
+constexpr std::size_t kViewingTimes = 2;
+constexpr std::size_t kLevels = 4;
+constexpr std::size_t kKinds = 6;
+// Items of the service list List_Ur(3).
+constexpr int kServiceCode = 1;
+constexpr int kServiceVersion = 3;
+constexpr int kServiceDate = 10;
+} // namespace table
+
 // Shared sizes of the lesson's tables.
 constexpr int kTaskCount = 20;
 constexpr int kTaskSheets = 35;

@@ -1,5 +1,7 @@
 #include "LessonConfig.h"
 
+#include "ViewingTime.h"
+#include "content/LessonTables.h"
 #include "content/NumberText.h"
 
 #include <QDir>
@@ -8,22 +10,12 @@
 #include <QLocale>
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace settings {
 
 namespace {
 
-// Tables of Wremena the file fills in, item i for task or plan point i.
-constexpr int kHintTimes = 0;
-constexpr int kTimeLimits = 1;
-constexpr int kViewingTimes = 2;
-constexpr int kLevels = 4;
-
-// Items of the service list List_Ur(3) the file fills in.
-constexpr int kServiceCode = 1;
-constexpr int kServiceVersion = 3;
-constexpr int kServiceDate = 10;
+using namespace content::table;
 
 constexpr int kPointTexts = std::tuple_size_v<decltype(content::LessonContent::Podtochki)>;
 static_assert(kPointTexts - 1 <= kValueCount, "a record holds a reading factor for every point");
@@ -40,25 +32,11 @@ int planPoints(const content::LessonContent& lesson)
     return std::min(lesson.Plan_Dovel.count() - 1, kPointTexts - 1);
 }
 
-// Characters of a plan point's text times its reading factor.
-qint64 readingProduct(const content::LessonContent& lesson, const ConfigRecord& record, int point)
+// The viewing time of a plan point with the reading factor of the record.
+ViewingTime pointViewingTime(const content::LessonContent& lesson, const ConfigRecord& record,
+                             int point)
 {
-    return static_cast<qint64>(lesson.Podtochki[point].size()) * record.Values[point - 1];
-}
-
-// Seconds a plan point must be viewed: two, and a hundredth of the reading product.
-double viewingTime(qint64 readingProduct)
-{
-    return static_cast<double>(readingProduct) / 100.0 + 2;
-}
-
-// The lesson counts each point down in a 16-bit counter.
-constexpr double kLongestViewingTime = std::numeric_limits<qint16>::max();
-
-bool fitsInt32(qint64 value)
-{
-    return value >= std::numeric_limits<qint32>::min() &&
-           value <= std::numeric_limits<qint32>::max();
+    return viewingTime(lesson.Podtochki[point].size(), record.Values[point - 1]);
 }
 
 // Whether the file's counts fit the lesson and every plan point gets a viewing time that
@@ -73,9 +51,7 @@ bool withinLimits(const content::LessonContent& lesson, const QByteArray& file)
         return false;
     const ConfigRecord reading = readConfigRecord(file, kReadingRecord);
     for (int point = 1; point <= planPoints(lesson); ++point) {
-        const qint64 product = readingProduct(lesson, reading, point);
-        if (!fitsInt32(product) || viewingTime(product) < 1 ||
-            viewingTime(product) > kLongestViewingTime)
+        if (!pointViewingTime(lesson, reading, point).accepted)
             return false;
     }
     return true;
@@ -182,7 +158,7 @@ void ApplyConfigRecord(content::LessonContent& lesson, const ConfigRecord& recor
     case kReadingRecord:
         // Fixed notation: the countdown reads the time back without exponents.
         for (int point = 1; point <= planPoints(lesson); ++point) {
-            const double seconds = viewingTime(readingProduct(lesson, record, point));
+            const double seconds = pointViewingTime(lesson, record, point).seconds;
             lesson.Wremena[kViewingTimes].setItem(
                 point, QString::number(seconds, 'f', QLocale::FloatingPointShortest));
         }

@@ -1,0 +1,75 @@
+// How long the lesson takes to start and what its 100 ms timers cost.
+// Run: build/benchmarks/lesson-benchmarks (QT_QPA_PLATFORM=offscreen without a display).
+
+#include "content/LessonContent.h"
+#include "lesson/LessonRun.h"
+#include "lesson/LessonWindow.h"
+#include "ui/Platform.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Answers every message at once and ends nothing.
+class SilentPlatform : public ui::Platform
+{
+public:
+    explicit SilentPlatform(QString directory) : m_directory(std::move(directory)) {}
+    ui::Button showMessage(const ui::Message&) override { return ui::Button::Ok; }
+    ui::DriveType driveTypeOf(const QString&) override { return ui::DriveType::Fixed; }
+    QString currentDirectory() override { return m_directory; }
+    void endProcess() override {}
+
+private:
+    QString m_directory;
+};
+
+void builtInLesson(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(content::builtInLesson());
+}
+BENCHMARK(builtInLesson)->Unit(benchmark::kMillisecond);
+
+// From nothing to a loaded lesson window with its tasks window, as the program starts.
+void startUp(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    SilentPlatform platform(folder.path());
+    for (auto _ : state) {
+        lesson::LessonRun run(platform);
+        benchmark::DoNotOptimize(&run.lessonWindow());
+    }
+}
+BENCHMARK(startUp)->Unit(benchmark::kMillisecond);
+
+// One tick of the lesson window's timer while a point is counted down: every tenth tick
+// moves the time ribbon.
+void lessonTimerTick(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    SilentPlatform platform(folder.path());
+    lesson::LessonRun run(platform);
+    lesson::LessonWindow& window = run.lessonWindow();
+    window.List_Ur[0]->select(0);
+    window.PointTime[0] = 1;
+    for (auto _ : state) {
+        window.PointTime[1] = 1000; // never finishes
+        window.Timer1_Timer();
+    }
+}
+BENCHMARK(lessonTimerTick);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,277 @@
+#include "Commands.h"
+
+#include "ConfigCheck.h"
+#include "LessonFacts.h"
+#include "SettingsText.h"
+#include "content/LessonContent.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <optional>
+
+namespace setup {
+
+namespace {
+
+QString usage(const LessonFacts& facts)
+{
+    return QStringLiteral("Употреба:\n"
+                          "  %1 write НАСТРОЙКИ.txt [%2]\n"
+                          "  %1 read %2\n"
+                          "  %1 check ФАЙЛ\n"
+                          "  %1 --help\n")
+        .arg(kToolName, facts.fileName);
+}
+
+// One line of a table in the help: the left column padded to the same width on every line.
+QString tableLine(const QString& left, const QString& right)
+{
+    return QStringLiteral("  ") + left.leftJustified(27) + right + QLatin1Char('\n');
+}
+
+QString help(const LessonFacts& facts)
+{
+    const auto byDefault = [&facts](Kind kind, int number = 0) {
+        return valueText(facts.defaults, Setting{kind, number});
+    };
+    const QString points = QString::number(facts.pointLengths.size());
+    const QString tasks = QString::number(facts.tasks);
+
+    QString text =
+        QStringLiteral(
+            "%1 — настройка на електронния урок „%2“\n"
+            "\n"
+            "Урокът чете настройките си от файла %3 в папката, от която се стартира\n"
+            "(обикновено това е папката, в която е и самият урок). Без този файл урокът\n"
+            "работи с всички възможности изключени. Тази програма прави файла от текст\n"
+            "с настройки, който учителят пише и променя, показва готов файл като такъв\n"
+            "текст и проверява и двата.\n"
+            "\n"
+            "Команди:\n"
+            "  %1 write НАСТРОЙКИ.txt [%3]\n"
+            "      Записва конфигурационния файл от текста с настройки; без второ име го\n"
+            "      записва като %3 в текущата папка. Ако в текста има проблем, не\n"
+            "      записва нищо.\n"
+            "  %1 read %3\n"
+            "      Показва файла като пълен текст с настройки, с коментар към всяка\n"
+            "      настройка. За да го промените, запишете текста във файл:\n"
+            "        %1 read %3 > настройки.txt\n"
+            "  %1 check ФАЙЛ\n"
+            "      Проверява файла и изброява всеки проблем с мястото му. Файл с име,\n"
+            "      което завършва на .DFG (с малки или главни букви), се проверява като\n"
+            "      конфигурационен файл, всеки друг — като текст с настройки.\n"
+            "  %1 --help\n"
+            "      Показва тази помощ.\n"
+            "\n"
+            "Текстът с настройки:\n"
+            "  Текст в UTF-8, по една настройка на ред: „ключ = стойност“. Редовете, които\n"
+            "  започват с „#“, са коментари, а празните редове не се четат. Малки и главни\n"
+            "  букви в ключа не се различават. Пропуснатата настройка получава стойността\n"
+            "  по подразбиране, дадена в скоби.\n"
+            "\n")
+            .arg(kToolName, facts.title, facts.fileName);
+    text += tableLine(QStringLiteral("код = ") + facts.code,
+                      QStringLiteral("кодът на урока (%1)").arg(facts.code));
+    text +=
+        tableLine(QStringLiteral("версия = 0.96"),
+                  QStringLiteral("версията на урока, с точка (%1)").arg(byDefault(Kind::Version)));
+    text += tableLine(QStringLiteral("дата = 2009-10-28"),
+                      QStringLiteral("датата на версията (%1);").arg(byDefault(Kind::Date)));
+    text += tableLine(QString(), QStringLiteral("пише се и 20091028, и 28.10.2009"));
+    text += tableLine(QStringLiteral("флаг N = 1"),
+                      QStringLiteral("флаг N (от 1 до 40): 1 включва, 0 изключва (0)"));
+    text += tableLine(QStringLiteral("задачи в урока = 12"),
+                      QStringLiteral("колко задачи участват: първите по ред (%1)")
+                          .arg(byDefault(Kind::TakingPart)));
+    text += tableLine(QStringLiteral("задачи в началото = 6"),
+                      QStringLiteral("колко от тях се предлагат още в началото (%1)")
+                          .arg(byDefault(Kind::Offered)));
+    text += tableLine(
+        QStringLiteral("задача N ниво = 2"),
+        QStringLiteral("ниво на трудност на задача N (от 1 до %1): от 1 до 9").arg(tasks));
+    text += tableLine(QStringLiteral("задача N подсказка = 90"),
+                      QStringLiteral("след колко секунди идва подсказката"));
+    text += tableLine(QStringLiteral("задача N време = 600"),
+                      QStringLiteral("колко секунди има ученикът да реши задачата"));
+    text += tableLine(QStringLiteral("точка N четене = 3"),
+                      QStringLiteral("точка N от плана (от 1 до %1) се разглежда").arg(points));
+    text += tableLine(QString(), QStringLiteral("дължината на текста × четене / 100 + 2 секунди "
+                                                "(%1)")
+                                     .arg(byDefault(Kind::ReadingFactor, 1)));
+    text += QStringLiteral("  Нивата и времената на задачите са по подразбиране вградените в "
+                           "урока.\n\n"
+                           "Флаговете (останалите не се използват от урока):\n");
+    for (int n = 1; n <= settings::kValueCount; ++n) {
+        const QString meaning = flagMeaning(n);
+        if (!meaning.isEmpty())
+            text += QStringLiteral("  %1  %2\n").arg(n, 2).arg(meaning);
+    }
+    text += QStringLiteral(
+                "\n"
+                "Пример:\n"
+                "  # Списъкът на задачите, речникът и учебният материал са достъпни.\n"
+                "  флаг 1 = 1\n"
+                "  флаг 4 = 1\n"
+                "  флаг 10 = 1\n"
+                "  задачи в урока = 12\n"
+                "  задачи в началото = 6\n"
+                "  задача 3 време = 600\n"
+                "\n"
+                "Пълен текст с всички настройки и коментари дава командата read, например за\n"
+                "примерния файл %4, който идва с урока.\n"
+                "\n"
+                "Изходен код: %1 — успех; %2 — има проблем (описан е); %3 — неправилно "
+                "извикване.\n")
+                .arg(kSuccess)
+                .arg(kProblems)
+                .arg(kWrongUse)
+                .arg(facts.fileName);
+    return text;
+}
+
+class Tool
+{
+public:
+    Tool(QTextStream& out, QTextStream& err)
+        : m_facts(lessonFacts(content::builtInLesson())), m_out(out), m_err(err)
+    {
+    }
+
+    const LessonFacts& facts() const { return m_facts; }
+
+    int write(const QString& textPath, const QString& filePath)
+    {
+        const std::optional<QByteArray> text = readFile(textPath);
+        if (!text)
+            return kProblems;
+        const ParsedSettings parsed = parseSettingsText(*text, m_facts);
+        if (!parsed.problems.isEmpty()) {
+            error() << QStringLiteral("Текстът „%1“ има проблеми:\n").arg(textPath);
+            list(error(), parsed.problems);
+            error() << QStringLiteral("Файлът „%1“ не е записан.\n").arg(filePath);
+            return kProblems;
+        }
+        // The whole file or nothing: a lesson never finds half a file.
+        QSaveFile file(filePath);
+        const QByteArray bytes = configFile(parsed.records);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            !file.commit()) {
+            error() << QStringLiteral("Файлът „%1“ не може да бъде записан: проверете дали папката "
+                                      "съществува и дали имате право да пишете в нея.\n")
+                           .arg(filePath);
+            return kProblems;
+        }
+        m_out << QStringLiteral("Записан е „%1“. Сложете го в папката, от която се стартира "
+                                "урокът.\n")
+                     .arg(filePath);
+        if (QFileInfo(filePath).fileName().compare(m_facts.fileName, Qt::CaseInsensitive) != 0)
+            m_out << QStringLiteral("Внимание: урокът търси файла под името %1; преименувайте "
+                                    "го, преди да го сложите при урока.\n")
+                         .arg(m_facts.fileName);
+        return kSuccess;
+    }
+
+    int read(const QString& filePath)
+    {
+        const std::optional<QByteArray> bytes = readFile(filePath);
+        if (!bytes)
+            return kProblems;
+        const QList<Problem> problems = checkConfigFile(*bytes, m_facts);
+        if (bytes->size() == settings::kConfigFileSize)
+            m_out << formatSettingsText(configRecords(*bytes), m_facts);
+        if (problems.isEmpty())
+            return kSuccess;
+        error() << QStringLiteral("Внимание: „%1“ има проблеми:\n").arg(filePath);
+        list(error(), problems);
+        if (bytes->size() == settings::kConfigFileSize)
+            error() << QStringLiteral("Поправете ги в текста, преди да запишете файла отново.\n");
+        return kProblems;
+    }
+
+    int check(const QString& path)
+    {
+        const std::optional<QByteArray> bytes = readFile(path);
+        if (!bytes)
+            return kProblems;
+        const bool isConfigFile = path.endsWith(QStringLiteral(".dfg"), Qt::CaseInsensitive);
+        const QList<Problem> problems = isConfigFile ? checkConfigFile(*bytes, m_facts)
+                                                     : parseSettingsText(*bytes, m_facts).problems;
+        m_out << QStringLiteral("Проверка на „%1“ като %2:\n")
+                     .arg(path, isConfigFile ? QStringLiteral("конфигурационен файл")
+                                             : QStringLiteral("текст с настройки"));
+        if (problems.isEmpty()) {
+            m_out << (isConfigFile ? QStringLiteral("  Няма проблеми: урокът ще приеме файла.\n")
+                                   : QStringLiteral("  Няма проблеми: от текста може да се "
+                                                    "запише файлът.\n"));
+            return kSuccess;
+        }
+        list(m_out, problems);
+        m_out << QStringLiteral("Проблеми: %1.\n").arg(problems.size());
+        // Text files hold no zero bytes; configuration files nearly always do.
+        if (!isConfigFile && bytes->contains('\0'))
+            m_out << QStringLiteral("Файлът прилича на конфигурационен файл: той се проверява "
+                                    "под име, което завършва на .DFG.\n");
+        return kProblems;
+    }
+
+private:
+    // Reports already written come first on a terminal that shows both streams.
+    QTextStream& error()
+    {
+        m_out.flush();
+        return m_err;
+    }
+
+    std::optional<QByteArray> readFile(const QString& path)
+    {
+        QFile file(path);
+        if (!QFileInfo(path).isFile()) {
+            error() << QStringLiteral("Няма файл „%1“.\n").arg(path);
+            return std::nullopt;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            error() << QStringLiteral("Файлът „%1“ не може да бъде прочетен: нямате право да го "
+                                      "четете.\n")
+                           .arg(path);
+            return std::nullopt;
+        }
+        return file.readAll();
+    }
+
+    static void list(QTextStream& to, const QList<Problem>& problems)
+    {
+        for (const Problem& problem : problems)
+            to << QStringLiteral("  ") << describe(problem) << QLatin1Char('\n');
+    }
+
+    LessonFacts m_facts;
+    QTextStream& m_out;
+    QTextStream& m_err;
+};
+
+} // namespace
+
+int runSetup(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    Tool tool(out, err);
+    const QString command = arguments.value(0);
+    const qsizetype count = arguments.size();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        out << help(tool.facts());
+        return kSuccess;
+    }
+    if (command == QLatin1String("write") && (count == 2 || count == 3))
+        return tool.write(arguments[1], arguments.value(2, tool.facts().fileName));
+    if (command == QLatin1String("read") && count == 2)
+        return tool.read(arguments[1]);
+    if (command == QLatin1String("check") && count == 2)
+        return tool.check(arguments[1]);
+    if (!arguments.isEmpty())
+        err << QStringLiteral("Неизвестна команда или грешен брой имена на файлове: %1\n")
+                   .arg(arguments.join(QLatin1Char(' ')));
+    err << usage(tool.facts()) << QStringLiteral("Подробности: %1 --help\n").arg(kToolName);
+    return kWrongUse;
+}
+
+} // namespace setup

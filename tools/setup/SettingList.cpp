@@ -1,0 +1,444 @@
+#include "SettingList.h"
+
+#include "settings/Flags.h"
+#include "ui/CodePage.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+namespace setup {
+
+namespace {
+
+using namespace settings;
+
+struct KindInfo
+{
+    Kind kind;
+    const char* key; // "%1" stands for the number
+    int record;
+    bool isValue;        // value N - 1 of the record; otherwise its count, or for the code its text
+    const char* numbers; // what a numbered key counts, for the teacher; null for the others
+};
+
+constexpr std::array<KindInfo, 10> kKinds = {{
+    {Kind::Code, "код", kLimitsRecord, false, nullptr},
+    {Kind::Version, "версия", kHintsRecord, false, nullptr},
+    {Kind::Date, "дата", kLimitsRecord, false, nullptr},
+    {Kind::Flag, "флаг %1", kFlagsRecord, true, "флаговете"},
+    {Kind::TakingPart, "задачи в урока", kFlagsRecord, false, nullptr},
+    {Kind::Offered, "задачи в началото", kLevelsRecord, false, nullptr},
+    {Kind::Level, "задача %1 ниво", kLevelsRecord, true, "задачите"},
+    {Kind::HintTime, "задача %1 подсказка", kHintsRecord, true, "задачите"},
+    {Kind::TimeLimit, "задача %1 време", kLimitsRecord, true, "задачите"},
+    {Kind::ReadingFactor, "точка %1 четене", kReadingRecord, true, "точките от плана"},
+}};
+
+constexpr bool kindsInOrder()
+{
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        if (kKinds[i].kind != static_cast<Kind>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(kindsInOrder(), "kKinds is indexed by Kind");
+
+const KindInfo& info(Kind kind)
+{
+    return kKinds[static_cast<std::size_t>(kind)];
+}
+
+// How many of a numbered setting there are: the settings go from 1 to this.
+int numberCount(Kind kind, const LessonFacts& facts)
+{
+    switch (kind) {
+    case Kind::Flag:
+        return kValueCount;
+    case Kind::ReadingFactor:
+        return static_cast<int>(facts.pointLengths.size());
+    default:
+        return facts.tasks;
+    }
+}
+
+struct FlagMeaning
+{
+    int flag;
+    const char* meaning;
+};
+
+// Flags 19 to 23 each open two entries of the menu "Информация за урока".
+constexpr std::array<FlagMeaning, 26> kFlagMeanings = {{
+    {flag::kTaskList, "списъкът на задачите е достъпен"},
+    {flag::kTaskClock, "часовникът на задачата се вижда"},
+    {flag::kDictionary, "речникът е достъпен"},
+    {flag::kHintByTime, "подсказката идва сама, щом изтече времето за нея"},
+    {flag::kEverySolution,
+     "авторското решение е достъпно за всяка задача (иначе само за задача 1)"},
+    {flag::kColourMenu, "менюто „Цвят/шрифт“ е достъпно"},
+    {flag::kLevelList, "списъкът с описанието на нивата на трудност е достъпен"},
+    {flag::kAdditionalMaterial, "елементът „Допълнителен материал“ е достъпен"},
+    {flag::kLessonMaterial, "достъп до учебния материал (плана на урока)"},
+    {flag::kSaveSolutionOnly, "елементът „Запис само решение“ е достъпен"},
+    {flag::kAnswersRecord, "при излизане от урока се записва файл с отговорите"},
+    {flag::kTimeRibbon,
+     "лентата на времето; докато тече времето на точка, менюто „Задачи/Речник“ е заключено"},
+    {flag::kAdditionalTasks, "менюто „Допълнително“ (още задачи) е достъпно"},
+    {flag::kSaveStatementAndSolution, "елементът „Запис условие+решение“ се показва"},
+    {flag::kTasksMenuFree, "„Задачи/Речник“ е достъпно от началото и след всяка точка "
+                           "(иначе едва след всички точки)"},
+    {flag::kPlanStaysOpen, "планът остава отворен, докато тече времето на точка"},
+    {flag::kResumeCountdown,
+     "отново избрана точка продължава отброяването си (иначе то започва отначало)"},
+    {flag::kProgressRibbon, "лентата на напредъка; в „Информация за урока“: „Държавни "
+                            "образователни изисквания“ и „Цел на урока“"},
+    {20, "в „Информация за урока“: „Продължителност на урока“ и „Междупредметни връзки“"},
+    {21, "в „Информация за урока“: „Цел на урока“ и „Вътрешно предметни връзки“"},
+    {22, "в „Информация за урока“: „Междупредметни връзки“ и „Необходими пособия“"},
+    {23, "в „Информация за урока“: „Вътрешно предметни връзки“ и „Ход на урока“"},
+    {flag::kFocusView, "менюто „Фокус“ в двата прозореца е достъпно"},
+    {flag::kDifficultyWarning, "предупреждение преди задача с по-висока трудност"},
+    {flag::kKindList, "списъкът с описанието на видовете решения е достъпен"},
+    {flag::kScrambledTexts,
+     "текстовете на урока са шифровани; в този урок не са, затова оставете 0"},
+}};
+
+// Numbers the file can hold: a record's values have 16 bits, its count 32.
+qint64 lowest(const Setting& setting)
+{
+    return setting.valueIndex() >= 0 ? std::numeric_limits<qint16>::min()
+                                     : std::numeric_limits<qint32>::min();
+}
+
+qint64 highest(const Setting& setting)
+{
+    return setting.valueIndex() >= 0 ? std::numeric_limits<qint16>::max()
+                                     : std::numeric_limits<qint32>::max();
+}
+
+// The value of digits, capped far beyond anything the file holds so that a huge number is
+// reported as too large rather than as no number.
+qint64 magnitude(const QString& digits)
+{
+    constexpr qint64 kFarOut = 1'000'000'000'000'000;
+    bool fits = false;
+    const qint64 value = digits.toLongLong(&fits);
+    return fits && value <= kFarOut ? value : kFarOut;
+}
+
+qint64 withSign(const QString& sign, qint64 value)
+{
+    return sign == QLatin1String("-") ? -value : value;
+}
+
+std::optional<qint64> parseInteger(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^([+-]?)([0-9]+)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return withSign(match.captured(1), magnitude(match.captured(2)));
+}
+
+// A version as hundredths: "0.96" (or "0,96") is 96, "2" is 200.
+std::optional<qint64> parseVersion(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^([+-]?)([0-9]+)(?:[.,]([0-9]{1,2}))?$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int hundredths = match.captured(3).leftJustified(2, QLatin1Char('0')).toInt();
+    return withSign(match.captured(1), magnitude(match.captured(2)) * 100 + hundredths);
+}
+
+std::optional<qint64> dateNumber(const QString& year, const QString& month, const QString& day)
+{
+    const QDate date(year.toInt(), month.toInt(), day.toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date.year() * 10000 + date.month() * 100 + date.day();
+}
+
+// A date as yyyymmdd: "2009-10-28", "2009/10/28" and "28.10.2009" are 20091028; a whole
+// number is taken as it is, so that any file reads back.
+std::optional<qint64> parseDate(const QString& text)
+{
+    static const QRegularExpression yearFirst(
+        QStringLiteral("^([0-9]{4})[-/]([0-9]{1,2})[-/]([0-9]{1,2})$"));
+    static const QRegularExpression dayFirst(
+        QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4})$"));
+    if (const auto match = yearFirst.match(text); match.hasMatch())
+        return dateNumber(match.captured(1), match.captured(2), match.captured(3));
+    if (const auto match = dayFirst.match(text); match.hasMatch())
+        return dateNumber(match.captured(3), match.captured(2), match.captured(1));
+    return parseInteger(text);
+}
+
+QString numberText(Kind kind, qint64 value)
+{
+    if (kind == Kind::Version) {
+        const qint64 hundredths = value < 0 ? -value : value;
+        return QStringLiteral("%1%2.%3")
+            .arg(value < 0 ? QStringLiteral("-") : QString())
+            .arg(hundredths / 100)
+            .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    }
+    if (kind == Kind::Date) {
+        if (const auto date = versionDate(static_cast<qint32>(value)))
+            return date->toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return QString::number(value);
+}
+
+QString notANumber(Kind kind, const QString& text)
+{
+    switch (kind) {
+    case Kind::Version:
+        return QStringLiteral("„%1“ не е номер на версия: пишете го с точка, например 0.96")
+            .arg(text);
+    case Kind::Date:
+        return QStringLiteral("„%1“ не е дата: пишете я като 2009-10-28").arg(text);
+    default:
+        return QStringLiteral("„%1“ не е цяло число").arg(text);
+    }
+}
+
+// Edits (inserted, deleted or changed characters) that turn one text into the other.
+qsizetype editDistance(const QString& from, const QString& to)
+{
+    QList<qsizetype> previous(to.size() + 1);
+    for (qsizetype j = 0; j <= to.size(); ++j)
+        previous[j] = j;
+    for (qsizetype i = 1; i <= from.size(); ++i) {
+        QList<qsizetype> current(to.size() + 1);
+        current[0] = i;
+        for (qsizetype j = 1; j <= to.size(); ++j) {
+            const qsizetype change = previous[j - 1] + (from[i - 1] == to[j - 1] ? 0 : 1);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, change});
+        }
+        previous = current;
+    }
+    return previous[to.size()];
+}
+
+bool hasLatinLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); });
+}
+
+} // namespace
+
+QString Setting::key() const
+{
+    const QString key = QString::fromUtf8(info(kind).key);
+    return info(kind).numbers ? key.arg(number) : key;
+}
+
+int Setting::record() const
+{
+    return info(kind).record;
+}
+
+int Setting::valueIndex() const
+{
+    return info(kind).isValue ? number - 1 : -1;
+}
+
+QList<Setting> settingList(const LessonFacts& facts)
+{
+    QList<Setting> list = {{Kind::Code}, {Kind::Version}, {Kind::Date}};
+    for (int n = 1; n <= kValueCount; ++n)
+        list.append({Kind::Flag, n});
+    list.append({{Kind::TakingPart}, {Kind::Offered}});
+    for (int task = 1; task <= facts.tasks; ++task)
+        list.append({{Kind::Level, task}, {Kind::HintTime, task}, {Kind::TimeLimit, task}});
+    for (int point = 1; point <= facts.pointLengths.size(); ++point)
+        list.append({Kind::ReadingFactor, point});
+    return list;
+}
+
+KeyLookup findSetting(const QString& key, const LessonFacts& facts)
+{
+    const QString typed = key.simplified().toLower();
+    // The number of a numbered key is kept aside so that the key's words can be compared.
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    const QRegularExpressionMatch match = digits.match(typed);
+    QString words = typed;
+    QString number = QStringLiteral("N");
+    if (match.hasMatch()) {
+        number = match.captured();
+        words.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("%1"));
+    }
+
+    QString nearest;
+    qsizetype nearestDistance = std::numeric_limits<qsizetype>::max();
+    for (const KindInfo& each : kKinds) {
+        const QString pattern = QString::fromUtf8(each.key);
+        if (words == pattern) {
+            if (!each.numbers)
+                return {Setting{each.kind}, {}};
+            bool isNumber = false;
+            const int n = number.toInt(&isNumber);
+            const int count = numberCount(each.kind, facts);
+            if (isNumber && n >= 1 && n <= count)
+                return {Setting{each.kind, n}, {}};
+            return {std::nullopt,
+                    QStringLiteral("няма „%1“: %2 са номерирани от 1 до %3")
+                        .arg(typed, QString::fromUtf8(each.numbers), QString::number(count))};
+        }
+        const QString candidate = each.numbers ? pattern.arg(number) : pattern;
+        const qsizetype distance = editDistance(typed, candidate);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = candidate;
+        }
+    }
+
+    QString problem = QStringLiteral("непознат ключ „%1“").arg(typed);
+    if (nearestDistance <= std::max<qsizetype>(2, nearest.size() / 3))
+        problem += QStringLiteral("; може би „%1“?").arg(nearest);
+    if (hasLatinLetter(typed))
+        problem += QStringLiteral("; в ключа има латински букви, а ключовете се пишат на кирилица");
+    return {std::nullopt, problem};
+}
+
+qint32 numericValue(const ConfigRecords& records, const Setting& setting)
+{
+    Q_ASSERT(setting.kind != Kind::Code);
+    const ConfigRecord& record = records[setting.record() - 1];
+    const int index = setting.valueIndex();
+    return index >= 0 ? record.Values[index] : record.Count;
+}
+
+QString valueText(const ConfigRecords& records, const Setting& setting)
+{
+    if (setting.kind == Kind::Code)
+        return DecodeConfigText(records[setting.record() - 1]);
+    return numberText(setting.kind, numericValue(records, setting));
+}
+
+QString storeValue(const QString& text, const Setting& setting, ConfigRecords& records)
+{
+    ConfigRecord& record = records[setting.record() - 1];
+    if (text.isEmpty())
+        return QStringLiteral("липсва стойност след „=“");
+    if (setting.kind == Kind::Code) {
+        if (encodeConfigText(text, record))
+            return {};
+        if (ui::toWindows1251(text).size() > kTextCapacity)
+            return QStringLiteral("кодът „%1“ има %2 знака, а във файла се побират най-много %3")
+                .arg(text)
+                .arg(text.size())
+                .arg(kTextCapacity);
+        return QStringLiteral("в кода „%1“ има знак извън кодовата таблица Windows-1251").arg(text);
+    }
+
+    std::optional<qint64> value;
+    switch (setting.kind) {
+    case Kind::Version:
+        value = parseVersion(text);
+        break;
+    case Kind::Date:
+        value = parseDate(text);
+        break;
+    default:
+        value = parseInteger(text);
+        break;
+    }
+    if (!value)
+        return notANumber(setting.kind, text);
+    if (*value < lowest(setting) || *value > highest(setting))
+        return QStringLiteral("%1 не се побира във файла: допустимо е от %2 до %3")
+            .arg(text, numberText(setting.kind, lowest(setting)),
+                 numberText(setting.kind, highest(setting)));
+    const int index = setting.valueIndex();
+    if (index >= 0)
+        record.Values[index] = static_cast<qint16>(*value);
+    else
+        record.Count = static_cast<qint32>(*value);
+    return {};
+}
+
+std::optional<QDate> versionDate(qint32 yyyymmdd)
+{
+    const QDate date(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+    if (yyyymmdd <= 0 || !date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QStringList commentsBefore(const Setting& setting, const LessonFacts& facts)
+{
+    const int n = setting.number;
+    switch (setting.kind) {
+    case Kind::Code:
+        return {QString(),
+                QStringLiteral("# Код на урока: урокът приема само файл със своя код (%1).")
+                    .arg(facts.code)};
+    case Kind::Version:
+        return {QStringLiteral("# Версия на урока, с точка: 0.96")};
+    case Kind::Date:
+        return {QStringLiteral("# Дата на версията: година-месец-ден")};
+    case Kind::Flag: {
+        QStringList lines;
+        if (n == 1)
+            lines << QString() << QStringLiteral("# Флагове: 1 включва възможността, 0 я изключва.")
+                  << QStringLiteral("# Елемент от „Информация за урока“ е достъпен само когато "
+                                    "всички флагове, които го назовават, са 1.");
+        const QString meaning = flagMeaning(n);
+        lines << QStringLiteral("# Флаг %1: %2")
+                     .arg(QString::number(n),
+                          meaning.isEmpty() ? QStringLiteral("не се използва от урока") : meaning);
+        return lines;
+    }
+    case Kind::TakingPart:
+        return {QString(), QStringLiteral("# Колко задачи участват в урока: първите по ред, "
+                                          "най-много %1.")
+                               .arg(facts.tasks)};
+    case Kind::Offered:
+        return {QStringLiteral("# Колко от тях се предлагат още в началото.")};
+    case Kind::Level: {
+        QStringList lines;
+        if (n == 1)
+            lines << QString()
+                  << QStringLiteral("# За всяка задача: ниво на трудност (от 1 до 9), след колко "
+                                    "секунди идва подсказката")
+                  << QStringLiteral("# и колко секунди има ученикът да я реши.");
+        const QString kind = facts.taskKinds.value(n - 1);
+        lines << (kind.isEmpty() ? QStringLiteral("# Задача %1").arg(n)
+                                 : QStringLiteral("# Задача %1: %2").arg(n).arg(kind));
+        return lines;
+    }
+    case Kind::HintTime:
+    case Kind::TimeLimit:
+        return {};
+    case Kind::ReadingFactor: {
+        QStringList lines;
+        if (n == 1)
+            lines << QString()
+                  << QStringLiteral("# Време за разглеждане на точка от плана: дължината на "
+                                    "текста × четене / 100 + 2 секунди.");
+        const qsizetype length = facts.pointLengths.value(n - 1);
+        const QString perUnit = QString::number(static_cast<double>(length) / 100)
+                                    .replace(QLatin1Char('.'), QLatin1Char(','));
+        lines << QStringLiteral("# Точка %1 „%2“: %3 знака; всяка единица четене добавя %4 "
+                                "секунди.")
+                     .arg(QString::number(n), facts.pointTitles.value(n - 1),
+                          QString::number(length), perUnit);
+        return lines;
+    }
+    }
+    return {};
+}
+
+QString flagMeaning(int n)
+{
+    const auto found = std::find_if(kFlagMeanings.begin(), kFlagMeanings.end(),
+                                    [n](const FlagMeaning& each) { return each.flag == n; });
+    return found != kFlagMeanings.end() ? QString::fromUtf8(found->meaning) : QString();
+}
+
+} // namespace setup

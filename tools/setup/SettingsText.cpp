@@ -1,0 +1,100 @@
+#include "SettingsText.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <algorithm>
+#include <limits>
+
+namespace setup {
+
+QString formatSettingsText(const ConfigRecords& records, const LessonFacts& facts)
+{
+    QStringList lines = {
+        QStringLiteral("# Настройки на електронния урок „%1“ за файла %2.")
+            .arg(facts.title, facts.fileName),
+        QStringLiteral("# Всеки ред е „ключ = стойност“; редовете, които започват с „#“, са "
+                       "коментари."),
+        QStringLiteral("# Пропуснатата настройка получава стойността си по подразбиране."),
+        QStringLiteral("# Файлът се записва с командата: %1 write <този текст>").arg(kToolName),
+    };
+    for (const Setting& setting : settingList(facts)) {
+        lines += commentsBefore(setting, facts);
+        lines += setting.key() + QStringLiteral(" = ") + valueText(records, setting);
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& facts)
+{
+    ParsedSettings parsed{facts.defaults, {}};
+    const auto report = [&parsed](int line, const QString& reason) {
+        parsed.problems.append({QStringLiteral("ред %1").arg(line), reason, false, line});
+    };
+
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    if (!lines.isEmpty() && lines.first().startsWith("\xEF\xBB\xBF"))
+        lines.first().remove(0, 3); // the byte order mark some editors put first
+    QHash<QString, int> lineOfKey;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int line = i + 1;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString content = QString(decoder.decode(lines[i])).trimmed();
+        if (decoder.hasError()) {
+            report(line, QStringLiteral("редът не е текст в UTF-8; запишете текста в кодировка "
+                                        "UTF-8"));
+            continue;
+        }
+        if (content.isEmpty() || content.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype equals = content.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            report(line, QStringLiteral("липсва „=“: всеки ред е „ключ = стойност“ или коментар, "
+                                        "който започва с „#“"));
+            continue;
+        }
+        const QString key = content.left(equals).simplified();
+        if (key.isEmpty()) {
+            report(line, QStringLiteral("липсва ключ преди „=“"));
+            continue;
+        }
+        const KeyLookup found = findSetting(key, facts);
+        if (!found.setting) {
+            report(line, found.problem);
+            continue;
+        }
+        const QString name = found.setting->key();
+        if (lineOfKey.contains(name)) {
+            report(line, QStringLiteral("„%1“ е зададен за втори път (първо на ред %2)")
+                             .arg(name)
+                             .arg(lineOfKey[name]));
+            continue;
+        }
+        lineOfKey.insert(name, line);
+        const QString problem =
+            storeValue(content.mid(equals + 1).trimmed(), *found.setting, parsed.records);
+        if (!problem.isEmpty())
+            report(line, QStringLiteral("%1: %2").arg(name, problem));
+    }
+
+    for (const SettingProblem& each : checkSettings(parsed.records, facts)) {
+        const QString name = each.setting.key();
+        const int line = lineOfKey.value(name);
+        const QString place = line > 0
+                                  ? QStringLiteral("ред %1 (%2)").arg(QString::number(line), name)
+                                  : QStringLiteral("„%1“ (липсва в текста; подразбира се %2)")
+                                        .arg(name, valueText(facts.defaults, each.setting));
+        parsed.problems.append({place, each.reason, each.lessonRefuses, line});
+    }
+    std::stable_sort(parsed.problems.begin(), parsed.problems.end(),
+                     [](const Problem& a, const Problem& b) {
+                         const auto order = [](int line) {
+                             return line > 0 ? line : std::numeric_limits<int>::max();
+                         };
+                         return order(a.line) < order(b.line);
+                     });
+    return parsed;
+}
+
+} // namespace setup
