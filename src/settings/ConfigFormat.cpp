@@ -70,4 +70,20 @@ bool encodeConfigText(const QString& text, ConfigRecord& record)
     return true;
 }
 
+QByteArray writeConfigFile(const ConfigRecords& records)
+{
+    QByteArray file;
+    for (const ConfigRecord& record : records)
+        file += writeConfigRecord(record);
+    return file;
+}
+
+ConfigRecords readConfigFile(const QByteArray& file)
+{
+    ConfigRecords records;
+    for (int k = 1; k <= kRecordCount; ++k)
+        records[static_cast<std::size_t>(k - 1)] = readConfigRecord(file, k);
+    return records;
+}
+
 } // namespace settings

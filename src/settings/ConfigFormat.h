@@ -37,6 +37,15 @@ struct ConfigRecord
     friend bool operator==(const ConfigRecord&, const ConfigRecord&) = default;
 };
 
+// All six records of a file, record k at position k - 1.
+using ConfigRecords = std::array<ConfigRecord, kRecordCount>;
+
+// The 600 bytes of a file.
+QByteArray writeConfigFile(const ConfigRecords& records);
+
+// The records of a file of 600 bytes.
+ConfigRecords readConfigFile(const QByteArray& file);
+
 // Record k (1 to 6) of a file; the file must hold it.
 ConfigRecord readConfigRecord(const QByteArray& file, int k);
 

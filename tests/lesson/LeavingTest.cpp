@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "LessonFixture.h"
 #include "TestRegistry.h"
 #include "lesson/AnswersRecord.h"
@@ -11,15 +12,7 @@ using testing_support::ConfigFileBuilder;
 using testing_support::LessonFixture;
 Q_DECLARE_METATYPE(ui::DriveType)
 
-namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using testing_support::readFile;
 
 // Leaving the lesson: the question, the answers record and the end of the run.
 class LeavingTest : public QObject

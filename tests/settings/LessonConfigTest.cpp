@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "settings/LessonConfig.h"
 #include "TestRegistry.h"
 #include "content/LessonContent.h"
@@ -11,9 +12,11 @@
 
 Q_DECLARE_METATYPE(settings::ConfigResult)
 
+using testing_support::writeFile;
+
 namespace {
 
-using Records = std::array<settings::ConfigRecord, settings::kRecordCount>;
+using Records = settings::ConfigRecords;
 
 const QString kFileName = QStringLiteral("ZEB1.DFG");
 
@@ -25,20 +28,6 @@ Records acceptedRecords()
     records[1].Count = 1;
     settings::encodeConfigText(QStringLiteral("ZEB1"), records[3]);
     return records;
-}
-
-QByteArray fileBytes(const Records& records)
-{
-    QByteArray bytes;
-    for (const settings::ConfigRecord& record : records)
-        bytes += settings::writeConfigRecord(record);
-    return bytes;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The tables a configuration file writes into.
@@ -61,7 +50,7 @@ class LessonConfigTest : public QObject
 
     bool write(const Records& records, const QString& name = kFileName)
     {
-        return writeFile(folder->filePath(name), fileBytes(records));
+        return writeFile(folder->filePath(name), settings::writeConfigFile(records));
     }
 
     settings::ConfigOutcome load() { return settings::LoadLessonConfig(lesson, folder->path()); }
@@ -87,7 +76,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<settings::ConfigResult>("result");
-        const QByteArray good = fileBytes(acceptedRecords());
+        const QByteArray good = settings::writeConfigFile(acceptedRecords());
         QTest::newRow("no file") << QString() << good << settings::ConfigResult::Missing;
         QTest::newRow("other lesson's name")
             << QStringLiteral("ZEB2.DFG") << good << settings::ConfigResult::Missing;

@@ -73,10 +73,7 @@ ConfigFileBuilder& ConfigFileBuilder::readingFactor(int point, int factor)
 
 QByteArray ConfigFileBuilder::bytes() const
 {
-    QByteArray file;
-    for (const settings::ConfigRecord& each : m_records)
-        file += settings::writeConfigRecord(each);
-    return file;
+    return settings::writeConfigFile(m_records);
 }
 
 void ConfigFileBuilder::writeTo(const QString& folder, const QString& fileName) const

@@ -31,7 +31,7 @@ public:
     void writeTo(const QString& folder, const QString& fileName = QStringLiteral("ZEB1.DFG")) const;
 
 private:
-    std::array<settings::ConfigRecord, 6> m_records{};
+    settings::ConfigRecords m_records{};
 };
 
 } // namespace testing_support

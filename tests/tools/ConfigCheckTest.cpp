@@ -46,7 +46,7 @@ class ConfigCheckTest : public QObject
 private slots:
     void cleanFile_hasNoProblems()
     {
-        const QByteArray file = setup::configFile(facts.defaults);
+        const QByteArray file = settings::writeConfigFile(facts.defaults);
         QVERIFY(setup::checkConfigFile(file, facts).isEmpty());
         QVERIFY(lessonApplies(lesson, file));
     }
@@ -134,7 +134,7 @@ private slots:
         QFETCH(QStringList, places);
         ConfigRecords records = facts.defaults;
         change(records);
-        const QByteArray file = setup::configFile(records);
+        const QByteArray file = settings::writeConfigFile(records);
 
         const QList<setup::Problem> problems = setup::checkConfigFile(file, facts);
         QStringList found;
@@ -148,7 +148,7 @@ private slots:
 
     void bytesPastTheCode()
     {
-        QByteArray file = setup::configFile(facts.defaults);
+        QByteArray file = settings::writeConfigFile(facts.defaults);
         // A record ends with the last place of its text, far past the four letters of the code.
         file[settings::kLimitsRecord * settings::kRecordSize - 1] = 7;
         const QList<setup::Problem> problems = setup::checkConfigFile(file, facts);
@@ -169,7 +169,7 @@ private slots:
     void wrongSize()
     {
         QFETCH(int, size);
-        const QByteArray file = setup::configFile(facts.defaults).leftJustified(size, '\0', true);
+        const QByteArray file = settings::writeConfigFile(facts.defaults).leftJustified(size, '\0', true);
         const QList<setup::Problem> problems = setup::checkConfigFile(file, facts);
         QCOMPARE(problems.size(), 1);
         QVERIFY(problems[0].reason.contains(QString::number(size)));
@@ -201,7 +201,7 @@ private slots:
         const setup::LessonFacts changedFacts = setup::lessonFacts(changed);
         ConfigRecords records = changedFacts.defaults;
         records[4].Values[0] = static_cast<qint16>(factor);
-        const QByteArray file = setup::configFile(records);
+        const QByteArray file = settings::writeConfigFile(records);
 
         const QList<setup::Problem> problems = setup::checkConfigFile(file, changedFacts);
         QCOMPARE(problems.isEmpty(), allowed.isEmpty());

@@ -81,11 +81,11 @@ private slots:
     void recordsRoundTrip()
     {
         QFETCH(ConfigRecords, records);
-        const QByteArray file = setup::configFile(records);
-        const QString text = setup::formatSettingsText(setup::configRecords(file), facts());
+        const QByteArray file = settings::writeConfigFile(records);
+        const QString text = setup::formatSettingsText(settings::readConfigFile(file), facts());
         const setup::ParsedSettings parsed = setup::parseSettingsText(text.toUtf8(), facts());
 
-        QCOMPARE(setup::configFile(parsed.records), file);
+        QCOMPARE(settings::writeConfigFile(parsed.records), file);
         QCOMPARE(setup::formatSettingsText(parsed.records, facts()), text);
         // Only the values are at fault, never the text that carries them.
         QCOMPARE(parsed.problems.size(), setup::checkSettings(records, facts()).size());

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestRegistry.h"
 #include "settings/LessonConfig.h"
 #include "settings/SettingFlag.h"
@@ -7,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using testing_support::readFile;
+using testing_support::writeFile;
 
 namespace {
 
@@ -24,18 +28,6 @@ Run runSetup(const QStringList& arguments)
     QTextStream err(&run.err);
     run.exitCode = setup::runSetup(arguments, out, err);
     return run;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -121,7 +113,7 @@ private slots:
 
     void read_printsTheWholeText()
     {
-        QVERIFY(writeFile(path(QStringLiteral("ZEB1.DFG")), setup::configFile(facts.defaults)));
+        QVERIFY(writeFile(path(QStringLiteral("ZEB1.DFG")), settings::writeConfigFile(facts.defaults)));
         const Run run = runSetup({QStringLiteral("read"), path(QStringLiteral("ZEB1.DFG"))});
         QCOMPARE(run.exitCode, setup::kSuccess);
         QCOMPARE(run.out, setup::formatSettingsText(facts.defaults, facts));
@@ -132,7 +124,7 @@ private slots:
     {
         setup::ConfigRecords records = facts.defaults;
         records[0].Values[30] = 1;
-        QVERIFY(writeFile(path(QStringLiteral("ZEB1.DFG")), setup::configFile(records)));
+        QVERIFY(writeFile(path(QStringLiteral("ZEB1.DFG")), settings::writeConfigFile(records)));
         const Run run = runSetup({QStringLiteral("read"), path(QStringLiteral("ZEB1.DFG"))});
         QCOMPARE(run.exitCode, setup::kProblems);
         QVERIFY(run.out.contains(QStringLiteral("\nфлаг 31 = 1\n")));
@@ -145,7 +137,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("says");
-        const QByteArray good = setup::configFile(facts.defaults);
+        const QByteArray good = settings::writeConfigFile(facts.defaults);
         QTest::newRow("good file") << "ZEB1.DFG" << good << setup::kSuccess << "Няма проблеми";
         QTest::newRow("file in small letters, cut short")
             << "zeb1.dfg" << good.left(599) << setup::kProblems << "има 599 байта";

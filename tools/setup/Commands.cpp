@@ -154,7 +154,7 @@ public:
         }
         // The whole file or nothing: a lesson never finds half a file.
         QSaveFile file(filePath);
-        const QByteArray bytes = configFile(parsed.records);
+        const QByteArray bytes = settings::writeConfigFile(parsed.records);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
             !file.commit()) {
             error() << QStringLiteral("Файлът „%1“ не може да бъде записан: проверете дали папката "
@@ -179,7 +179,7 @@ public:
             return kProblems;
         const QList<Problem> problems = checkConfigFile(*bytes, m_facts);
         if (bytes->size() == settings::kConfigFileSize)
-            m_out << formatSettingsText(configRecords(*bytes), m_facts);
+            m_out << formatSettingsText(settings::readConfigFile(*bytes), m_facts);
         if (problems.isEmpty())
             return kSuccess;
         error() << QStringLiteral("Внимание: „%1“ има проблеми:\n").arg(filePath);

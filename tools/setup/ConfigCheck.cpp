@@ -224,7 +224,7 @@ QList<Problem> checkConfigFile(const QByteArray& file, const LessonFacts& facts)
                                            : QStringLiteral("%1 байта").arg(file.size()))
                      .arg(kConfigFileSize),
                  true}};
-    const ConfigRecords records = configRecords(file);
+    const ConfigRecords records = settings::readConfigFile(file);
     QList<PlacedProblem> placed;
     for (const SettingProblem& each : checkSettings(records, facts))
         placed.append(settingInFile(each));

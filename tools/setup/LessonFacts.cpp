@@ -72,20 +72,4 @@ LessonFacts lessonFacts(const content::LessonContent& lesson)
     return facts;
 }
 
-QByteArray configFile(const ConfigRecords& records)
-{
-    QByteArray file;
-    for (const settings::ConfigRecord& record : records)
-        file += settings::writeConfigRecord(record);
-    return file;
-}
-
-ConfigRecords configRecords(const QByteArray& file)
-{
-    ConfigRecords records;
-    for (int k = 1; k <= settings::kRecordCount; ++k)
-        records[k - 1] = settings::readConfigRecord(file, k);
-    return records;
-}
-
 } // namespace setup

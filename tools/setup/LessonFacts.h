@@ -11,8 +11,7 @@
 
 namespace setup {
 
-// The six records of a configuration file, record 1 first.
-using ConfigRecords = std::array<settings::ConfigRecord, settings::kRecordCount>;
+using settings::ConfigRecords;
 
 // What the setup tool needs to know about the lesson it configures. It is taken from the
 // lesson's own tables, so the tool follows the lesson when its content changes.
@@ -29,11 +28,5 @@ struct LessonFacts
 };
 
 LessonFacts lessonFacts(const content::LessonContent& lesson);
-
-// The bytes of the configuration file that holds the records.
-QByteArray configFile(const ConfigRecords& records);
-
-// The records of a configuration file of the right size.
-ConfigRecords configRecords(const QByteArray& file);
 
 } // namespace setup
