@@ -13,13 +13,13 @@ void ProportionalLayout::capture(const std::vector<ui::TwipsPlaceable*>& control
     m_captured = true;
 }
 
-void ProportionalLayout::apply(const std::vector<ui::TwipsPlaceable*>& controls,
-                               float clientWidth, float clientHeight) const
+void ProportionalLayout::apply(const std::vector<ui::TwipsPlaceable*>& controls, float clientWidth,
+                               float clientHeight) const
 {
     for (std::size_t row = 0; row < controls.size() && row < m_rows.size(); ++row) {
         const LayoutQuotients& q = m_rows[row];
-        controls[row]->moveTwips({clientWidth / q[0], clientHeight / q[1], clientWidth / q[2],
-                                  clientHeight / q[3]});
+        controls[row]->moveTwips(
+            {clientWidth / q[0], clientHeight / q[1], clientWidth / q[2], clientHeight / q[3]});
     }
 }
 

@@ -75,11 +75,13 @@ LessonContent builtInLesson()
     lesson.Plan_Dovel = planTable();
     lesson.Podtochki.fill(kPlaceholder);
     for (int point = 1; point <= kPointTexts; ++point)
-        lesson.Podtochki[point] = storedText(QStringLiteral("points/podtochki_%1.txt").arg(twoDigits(point)));
+        lesson.Podtochki[point] =
+            storedText(QStringLiteral("points/podtochki_%1.txt").arg(twoDigits(point)));
     for (int entry = 1; entry <= kMaterialTexts; ++entry)
         lesson.Dopyln_M[entry] = storedText(QStringLiteral("material/dopyln_m_%1.txt").arg(entry));
     for (int entry = 1; entry <= kInformationTexts; ++entry)
-        lesson.Reklama_Par[entry] = storedText(QStringLiteral("info/reklama_par_%1.txt").arg(entry));
+        lesson.Reklama_Par[entry] =
+            storedText(QStringLiteral("info/reklama_par_%1.txt").arg(entry));
 
     const auto sizes = pictureSizes();
     for (int picture = 1; picture <= kLessonPictures; ++picture) {
@@ -98,7 +100,8 @@ LessonContent builtInLesson()
 
     lesson.Uslowie_L[0] = taskIndex();
     for (int task = 1; task <= kTasksWithSheets; ++task)
-        lesson.Uslowie_L[task] = storedList(QStringLiteral("tasks/task%1.txt").arg(twoDigits(task)));
+        lesson.Uslowie_L[task] =
+            storedList(QStringLiteral("tasks/task%1.txt").arg(twoDigits(task)));
     lesson.Redowe_L[1] = lineRangeTable(2);
     lesson.Redowe_L[2] = lineRangeTable(11);
 

@@ -25,8 +25,8 @@ struct LessonContent
 
     // Time, difficulty and kind tables and the glossary (the level and type window).
     std::array<ui::TextList, 7> Wremena;
-    ui::TextList glos_All;         // glos_All(0): heading, then the 20 term names
-    std::array<QString, 24> Glos;  // definition of glossary index k
+    ui::TextList glos_All;        // glos_All(0): heading, then the 20 term names
+    std::array<QString, 24> Glos; // definition of glossary index k
 
     // Task index, task sheets and their line ranges (the focus window).
     std::array<ui::TextList, 36> Uslowie_L; // 0 the index, 1 to 35 the sheets

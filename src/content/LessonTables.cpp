@@ -89,7 +89,8 @@ std::array<ui::TextList, 7> timeAndKindTables()
 {
     std::array<ui::TextList, 7> tables;
     // Hint time of each task in seconds.
-    tables[0] = numbered(40, QStringLiteral(" В"), [](int task) { return task == 1 ? 5 : 84 + task; });
+    tables[0] =
+        numbered(40, QStringLiteral(" В"), [](int task) { return task == 1 ? 5 : 84 + task; });
     // Time limit of each task in seconds.
     tables[1] = numbered(40, QStringLiteral(" В"), [](int task) {
         switch (task) {
@@ -152,7 +153,8 @@ std::array<ui::TextList, 4> pictureMaps()
         pictureMap(QStringLiteral("задача"), 36,
                    {{1, 6}, {2, 7}, {4, 15}, {9, 17}, {15, 13}, {19, 19}, {20, 19}}),
         // Pictures of the model solutions; item 0 is the lesson code.
-        pictureMap(QStringLiteral("ZEB1"), 36, {{1, 4}, {2, 7}, {3, 8}, {5, 15}, {9, 17}, {15, 16}}),
+        pictureMap(QStringLiteral("ZEB1"), 36,
+                   {{1, 4}, {2, 7}, {3, 8}, {5, 15}, {9, 17}, {15, 16}}),
         // Pictures of the plan entries.
         pictureMap(QStringLiteral("0"), 21, {{1, 2}}),
     };
@@ -204,10 +206,22 @@ ui::TextList colourSettings()
     return {QStringLiteral("всичко това е за управление на цветове"),
             QStringLiteral("Times New Roman"),
             QStringLiteral("12"),
-            QStringLiteral("128"), QStringLiteral("128"), QStringLiteral("0"), QStringLiteral("0"),
-            QStringLiteral("32768"), QStringLiteral("0"), QStringLiteral("128"), QStringLiteral("0"),
-            QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("0"),
-            QStringLiteral("192"), QStringLiteral("192"), QStringLiteral("0"), QStringLiteral("0")};
+            QStringLiteral("128"),
+            QStringLiteral("128"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("32768"),
+            QStringLiteral("0"),
+            QStringLiteral("128"),
+            QStringLiteral("0"),
+            QStringLiteral("8"),
+            QStringLiteral("8"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("192"),
+            QStringLiteral("192"),
+            QStringLiteral("0"),
+            QStringLiteral("0")};
 }
 
 ui::TextList settingsFlagTable()

@@ -18,7 +18,8 @@ QString answersRecordText(const ui::TextList& answersByTask, int lastTask)
     for (int task = 1; task <= lastTask; ++task) {
         const QString answer = answersByTask.item(task);
         if (answer.size() >= kShortestAnswer)
-            text += QStringLiteral("Задача ") + content::withSignBlank(task) + kLineEnd + answer + kLineEnd;
+            text += QStringLiteral("Задача ") + content::withSignBlank(task) + kLineEnd + answer +
+                    kLineEnd;
     }
     return text;
 }

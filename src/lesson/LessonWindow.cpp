@@ -1,6 +1,5 @@
 #include "LessonWindow.h"
 
-
 #include <QMenu>
 
 namespace lesson {
@@ -118,11 +117,12 @@ void LessonWindow::createMenus()
     Izhod = addMenuBarAction(QStringLiteral("Изход"), [this] { Izhod_Click(); });
     mnu_Fokus = addMenuBarAction(QStringLiteral("Фокус"), [] {});
     mnu_Cwqt = addMenuBarAction(QStringLiteral("Цвят/шрифт"), [] {});
-    mnu_Wyprosi = addMenuBarAction(QStringLiteral("Задачи/Речник"), [this] { mnu_Wyprosi_Click(); });
+    mnu_Wyprosi =
+        addMenuBarAction(QStringLiteral("Задачи/Речник"), [this] { mnu_Wyprosi_Click(); });
     mnu_Sydyrv_plan = addMenuBarMenu(QStringLiteral("Информация за урока"));
     for (int i = 1; i <= 9; ++i)
-        Sydyrv_pla[i] =
-            addMenuAction(mnu_Sydyrv_plan, kInformationCaptions[i], [this, i] { Sydyrv_pla_Click(i); });
+        Sydyrv_pla[i] = addMenuAction(mnu_Sydyrv_plan, kInformationCaptions[i],
+                                      [this, i] { Sydyrv_pla_Click(i); });
     awtor0 = addMenuBarMenu(QStringLiteral("Автори"));
     for (int i = 1; i <= 3; ++i)
         awtori[i] = addMenuAction(awtor0, kAuthorCaptions[i], [this, i] { awtori_Click(i); });

@@ -32,10 +32,10 @@ void LessonWindow::List_Ur_Click()
     showPlanPicture(planIndex);
 
     if (PointDone[k] == 0) {
-        const qint16 seconds =
-            SettingFlag(kResumeCountdown) == 0
-                ? static_cast<qint16>(content::roundHalfEven(content::readNumber(lesson.Wremena[2].item(k))))
-                : PointTime[k];
+        const qint16 seconds = SettingFlag(kResumeCountdown) == 0
+                                   ? static_cast<qint16>(content::roundHalfEven(
+                                         content::readNumber(lesson.Wremena[2].item(k))))
+                                   : PointTime[k];
         PointTime[k] = seconds;
         PointSeconds = seconds;
         InitTimeRibbon(RibbonRow - 2);
@@ -47,7 +47,8 @@ void LessonWindow::List_Ur_Click()
 void LessonWindow::showPlanPicture(int planIndex)
 {
     const content::LessonContent& lesson = m_run.content();
-    const qint64 number = content::integerPart(content::readNumber(lesson.Spi_GR[3].item(planIndex)));
+    const qint64 number =
+        content::integerPart(content::readNumber(lesson.Spi_GR[3].item(planIndex)));
     PictureNo = static_cast<int>(number);
     if (number > 0 && number < static_cast<qint64>(lesson.Grafika_G.size())) {
         Picture_Ur[0]->setPicture(lesson.Grafika_G[static_cast<std::size_t>(number)]);

@@ -20,26 +20,31 @@ constexpr int kYesNoNoDefault = 260;
 constexpr int kStopSecondDefault = 272;
 
 const std::array<Entry, 7> kLessonCatalogue = {{
-    {1, kStopSecondDefault,
+    {1,
+     kStopSecondDefault,
      {QStringLiteral("1"), QStringLiteral("Липсва съответстващ конфигурационен файл  "),
       QStringLiteral("Моля, копирайте изпълнимия и коректния конфигурационен файл"),
       QStringLiteral("в основната директория на урока ")}},
     {2, kYesNoNoDefault, {QStringLiteral("Желаете ли изход от урока?")}},
-    {3, kStopSecondDefault,
+    {3,
+     kStopSecondDefault,
      {QStringLiteral("3"), QStringLiteral("Използваният конфигурационния файл е некоректен!"),
       QStringLiteral("Кодът на несъответствие е: "),
       QStringLiteral("Моля, минете през режим Настройка.")}},
-    {6, kStop,
+    {6,
+     kStop,
      {QStringLiteral("Моля, бъдете търпеливи до завършване на "),
       QStringLiteral("записа от въведените отговори!"),
       QStringLiteral("Щракнете клавиша Ok за начало на процеса")}},
     {8, kYesNoNoDefault, {QStringLiteral("Да премина ли към следващия въпрос?")}},
     // The answers record could not be written: %1 the file, %2 the reason.
-    {9, kStop,
+    {9,
+     kStop,
      {QStringLiteral("9"), QStringLiteral("Отговорите не можаха да бъдат записани във файла"),
       QStringLiteral("%1"), QStringLiteral("Причина: %2"),
       QStringLiteral("Урокът ще бъде затворен без запис на отговорите.")}},
-    {27, kOkSecondDefault,
+    {27,
+     kOkSecondDefault,
      {QStringLiteral("27"), QStringLiteral("Нужно е да аргументирате отговора си като напишете"),
       QStringLiteral("в текстовото поле кратък текст за обяснение."),
       QStringLiteral("Липсата на доводи ще намали оценката Ви!")}},
@@ -47,7 +52,8 @@ const std::array<Entry, 7> kLessonCatalogue = {{
 
 const std::array<Entry, 2> kTasksCatalogue = {{
     {2, kYesNoNoDefault, {QStringLiteral("Да премина ли към друга задача?")}},
-    {3, kYesNoNoDefault,
+    {3,
+     kYesNoNoDefault,
      {QStringLiteral("Задачата е с повишена трудност! "),
       QStringLiteral("Смятате ли, че ще се справите?")}},
 }};
@@ -83,8 +89,8 @@ QString withDetails(const QString& text, const QStringList& details)
 
 ui::Message messageFor(Catalogue catalogue, int code, const QStringList& details)
 {
-    const Entry* entry = catalogue == Catalogue::Lesson ? find(kLessonCatalogue, code)
-                                                        : find(kTasksCatalogue, code);
+    const Entry* entry =
+        catalogue == Catalogue::Lesson ? find(kLessonCatalogue, code) : find(kTasksCatalogue, code);
     if (!entry)
         return {QString(), 0, kMessageTitle};
     return {withDetails(entry->lines.join(QStringLiteral("\r\n")), details), entry->style,

@@ -19,8 +19,7 @@ enum class Catalogue { Lesson, Tasks };
 ui::Message messageFor(Catalogue catalogue, int code, const QStringList& details = {});
 
 // Shows the message for the code and waits for the answer: "Yes" only when Yes was pressed.
-Answer ask(ui::Platform& platform, Catalogue catalogue, int code,
-           const QStringList& details = {});
+Answer ask(ui::Platform& platform, Catalogue catalogue, int code, const QStringList& details = {});
 
 // The two catalogues as the windows call them.
 inline Answer Greska_Otgowor1(ui::Platform& platform, int code, const QStringList& details = {})

@@ -19,7 +19,8 @@ QString applyKey(const QString& text)
     int counter = 0;
     for (char& byte : bytes) {
         counter = (counter + 1) % kKeyPeriod;
-        byte = static_cast<char>(static_cast<quint8>(byte) ^ static_cast<quint8>(counter + kKeyOffset));
+        byte = static_cast<char>(static_cast<quint8>(byte) ^
+                                 static_cast<quint8>(counter + kKeyOffset));
     }
     return ui::fromWindows1251(bytes);
 }

@@ -76,14 +76,15 @@ void TasksWindow::createControls()
 
     Picture_Un[0] = new ui::PictureBox(surface);
     Picture_Un[0]->moveTwips({480, 50, 3300, 2580});
-    Picture_Un[0]->setToolTip(QStringLiteral(
-        "Илюстрация към съдържанието на термините, условието/решението на задача. "
-        "Щракнете с левия клавиш на мишката за мащаб."));
+    Picture_Un[0]->setToolTip(
+        QStringLiteral("Илюстрация към съдържанието на термините, условието/решението на задача. "
+                       "Щракнете с левия клавиш на мишката за мащаб."));
 }
 
 void TasksWindow::createMenus()
 {
-    mnu_IzhodN = addMenuBarAction(QStringLiteral("Връщане към урока"), [this] { mnu_IzhodN_Click(); });
+    mnu_IzhodN =
+        addMenuBarAction(QStringLiteral("Връщане към урока"), [this] { mnu_IzhodN_Click(); });
     mnu_Tip_Wid = addMenuBarAction(QStringLiteral("Ниво/Вид на задачи"), [] {});
     mnu_Pylen_Ekran = addMenuBarAction(QStringLiteral("Фокус"), [] {});
     mnu_All_zadachi = addMenuBarAction(QStringLiteral("Допълнително"), [] {});
@@ -255,8 +256,8 @@ void TasksWindow::ShowTaskPicture(int item)
 
 void TasksWindow::Text_Un_GotFocus(int index)
 {
-    const QColor normal = ui::fromColourValue(static_cast<quint32>(
-        content::readNumber(m_lesson.List_Un[2].item(kNormalBackgroundItem))));
+    const QColor normal = ui::fromColourValue(
+        static_cast<quint32>(content::readNumber(m_lesson.List_Un[2].item(kNormalBackgroundItem))));
     for (int i = 0; i <= 4; ++i)
         Text_Un[i]->setBackground(i == index ? kHighlight : normal);
     FocusedBox = index;

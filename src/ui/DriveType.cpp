@@ -11,9 +11,9 @@ namespace {
 
 bool isNetworkFileSystem(const QByteArray& type)
 {
-    static const QByteArrayList network = {"nfs",  "nfs4",  "cifs", "smb3", "smbfs", "ncpfs",
-                                           "afs",  "ceph",  "9p",   "coda", "glusterfs",
-                                           "lustre", "fuse.sshfs", "davfs", "fuse.davfs2"};
+    static const QByteArrayList network = {
+        "nfs", "nfs4", "cifs",      "smb3",   "smbfs",      "ncpfs", "afs",        "ceph",
+        "9p",  "coda", "glusterfs", "lustre", "fuse.sshfs", "davfs", "fuse.davfs2"};
     return network.contains(type);
 }
 

@@ -34,8 +34,14 @@ public:
 
     void setLeftTwips(float left) { moveTwips({left, m_twips.top, m_twips.width, m_twips.height}); }
     void setTopTwips(float top) { moveTwips({m_twips.left, top, m_twips.width, m_twips.height}); }
-    void setWidthTwips(float width) { moveTwips({m_twips.left, m_twips.top, width, m_twips.height}); }
-    void setHeightTwips(float height) { moveTwips({m_twips.left, m_twips.top, m_twips.width, height}); }
+    void setWidthTwips(float width)
+    {
+        moveTwips({m_twips.left, m_twips.top, width, m_twips.height});
+    }
+    void setHeightTwips(float height)
+    {
+        moveTwips({m_twips.left, m_twips.top, m_twips.width, height});
+    }
 
     // The control's own visible flag, independent of whether its window is shown.
     bool shown() const { return !Widget::isHidden(); }

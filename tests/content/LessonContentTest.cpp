@@ -1,5 +1,5 @@
-#include "TestRegistry.h"
 #include "content/LessonContent.h"
+#include "TestRegistry.h"
 #include "content/NumberText.h"
 #include "ui/CodePage.h"
 
@@ -14,16 +14,18 @@ class LessonContentTest : public QObject
 
     int picture(int map, int index) const
     {
-        return static_cast<int>(content::integerPart(content::readNumber(lesson.Spi_GR[map].item(index))));
+        return static_cast<int>(
+            content::integerPart(content::readNumber(lesson.Spi_GR[map].item(index))));
     }
 
 private slots:
     void plan()
     {
-        QCOMPARE(lesson.Plan_Dovel.items(),
-                 (QStringList{QStringLiteral("Едномерен масив"), QStringLiteral("001 1. Определение"),
-                              QStringLiteral("002 2. Начин за деклариране"),
-                              QStringLiteral("003 3. Често срещани грешки при обработка на масив")}));
+        QCOMPARE(
+            lesson.Plan_Dovel.items(),
+            (QStringList{QStringLiteral("Едномерен масив"), QStringLiteral("001 1. Определение"),
+                         QStringLiteral("002 2. Начин за деклариране"),
+                         QStringLiteral("003 3. Често срещани грешки при обработка на масив")}));
     }
 
     void pointTexts_startWithTheirHeadingAndTeach()
@@ -32,7 +34,8 @@ private slots:
             const QString text = lesson.Podtochki[point];
             const QString heading = lesson.Plan_Dovel.item(point).mid(4);
             QVERIFY2(text.startsWith(heading + QStringLiteral("\r\n")), qPrintable(heading));
-            QVERIFY2(text.size() >= 1500 && text.size() <= 5000, qPrintable(QString::number(text.size())));
+            QVERIFY2(text.size() >= 1500 && text.size() <= 5000,
+                     qPrintable(QString::number(text.size())));
             QVERIFY(text.contains(QStringLiteral("#include")));
         }
     }
@@ -50,7 +53,8 @@ private slots:
             texts << lesson.Uslowie_L[task].items().join(QStringLiteral("\r\n"));
         for (const QString& text : texts) {
             QVERIFY(!text.trimmed().isEmpty());
-            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))), qPrintable(text.left(40)));
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))),
+                     qPrintable(text.left(40)));
             QVERIFY2(!ui::toWindows1251(text).contains('?') || text.contains(QLatin1Char('?')),
                      qPrintable(text.left(40)));
         }
@@ -134,14 +138,17 @@ private slots:
         QTest::newRow("limit task 3") << 1 << 40 << 3 << QStringLiteral("3100");
         QTest::newRow("limit task 4") << 1 << 40 << 4 << QStringLiteral("3200");
         QTest::newRow("limit task 39") << 1 << 40 << 39 << QStringLiteral("10200");
-        QTest::newRow("viewing header") << 2 << 24 << 0 << QStringLiteral(" Време за разглеждане на точка от урока");
+        QTest::newRow("viewing header")
+            << 2 << 24 << 0 << QStringLiteral(" Време за разглеждане на точка от урока");
         QTest::newRow("viewing point 1") << 2 << 24 << 1 << QStringLiteral("10");
         QTest::newRow("viewing point 23") << 2 << 24 << 23 << QStringLiteral("54");
-        QTest::newRow("level list") << 3 << 1 << 0 << QStringLiteral("      Описание ниво сложност на задачи");
+        QTest::newRow("level list")
+            << 3 << 1 << 0 << QStringLiteral("      Описание ниво сложност на задачи");
         QTest::newRow("level header") << 4 << 21 << 0 << QStringLiteral("0 564");
         QTest::newRow("level task 6") << 4 << 21 << 6 << QStringLiteral("2");
         QTest::newRow("level task 20") << 4 << 21 << 20 << QStringLiteral("1");
-        QTest::newRow("kind list") << 5 << 1 << 0 << QStringLiteral("    Описание тип решение  на задачи");
+        QTest::newRow("kind list")
+            << 5 << 1 << 0 << QStringLiteral("    Описание тип решение  на задачи");
         QTest::newRow("kind header") << 6 << 21 << 0 << QStringLiteral("0-р");
         QTest::newRow("kind task 1") << 6 << 21 << 1 << QStringLiteral("сумиране");
         QTest::newRow("kind task 15") << 6 << 21 << 15 << QStringLiteral("размяна на елементи");
@@ -168,7 +175,8 @@ private slots:
         for (int k : {0, 21, 22, 23})
             QCOMPARE(lesson.Glos[k], QStringLiteral("Text1"));
         for (int k = 1; k <= 20; ++k)
-            QVERIFY2(lesson.Glos[k].startsWith(lesson.glos_All.item(k).trimmed()), qPrintable(QString::number(k)));
+            QVERIFY2(lesson.Glos[k].startsWith(lesson.glos_All.item(k).trimmed()),
+                     qPrintable(QString::number(k)));
         QVERIFY(lesson.Glos[1].contains(QLatin1Char('\t')));
     }
 
@@ -177,7 +185,8 @@ private slots:
         for (int number = 1; number <= 19; ++number) {
             const ui::Picture& stored = lesson.Grafika_G[number];
             QVERIFY(!stored.isEmpty());
-            QVERIFY(stored.source().endsWith(number == 2 ? QStringLiteral(".gif") : QStringLiteral(".jpg")));
+            QVERIFY(stored.source().endsWith(number == 2 ? QStringLiteral(".gif")
+                                                         : QStringLiteral(".jpg")));
             const QPixmap image = stored.pixmap();
             QVERIFY2(!image.isNull(), qPrintable(stored.source()));
             QCOMPARE(stored.widthTwips(), float(image.width() * 15));

@@ -78,8 +78,8 @@ private slots:
             const QStringList programs = programsIn(lesson.Podtochki[point]);
             QVERIFY2(!programs.isEmpty(), qPrintable(QStringLiteral("point %1").arg(point)));
             for (int i = 0; i < programs.size(); ++i) {
-                const Compiled result =
-                    compile(programs[i], folder.filePath(QStringLiteral("point%1_%2").arg(point).arg(i)));
+                const Compiled result = compile(
+                    programs[i], folder.filePath(QStringLiteral("point%1_%2").arg(point).arg(i)));
                 QVERIFY2(result.ok, qPrintable(programs[i] + result.diagnostics));
             }
         }
@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(program.size(), 23);
         QCOMPARE(program.first(), QStringLiteral("#include<iostream>"));
         const QString executable = folder.filePath(QStringLiteral("task1"));
-        const Compiled result = compile(program.join(QLatin1Char('\n')) + QLatin1Char('\n'), executable);
+        const Compiled result =
+            compile(program.join(QLatin1Char('\n')) + QLatin1Char('\n'), executable);
         QVERIFY2(result.ok, qPrintable(result.diagnostics));
 
         const QStringList statement = sheet.mid(2, 9);

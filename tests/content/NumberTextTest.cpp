@@ -1,5 +1,5 @@
-#include "TestRegistry.h"
 #include "content/NumberText.h"
+#include "TestRegistry.h"
 
 #include <QLocale>
 #include <QTest>

@@ -28,7 +28,8 @@ private slots:
     void beforeAnyChoice_nothingCountsOrLocks()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(16).flag(19));
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(16).flag(19));
         fixture.runSeconds(30);
         QCOMPARE(window.PointTime[1], qint16(10));
         QVERIFY(window.mnu_Wyprosi->isEnabled());
@@ -38,7 +39,8 @@ private slots:
     void timeRibbon_drainsInTenSecondsForPoint1()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
         window.List_Ur[0]->select(0);
         QCOMPARE(window.RibbonGeom[20], 500.0f);
         fixture.runSeconds(1);
@@ -61,7 +63,8 @@ private slots:
     void twelveSecondCountdown_leavesEightTwips()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
         window.List_Ur[0]->select(1);
         QCOMPARE(window.RibbonGeom[20], 416.0f);
         fixture.runSeconds(12);
@@ -72,7 +75,8 @@ private slots:
     void progressRibbon_advancesPointByPointToFullGreen()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(19));
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(19));
         QCOMPARE(window.RibbonGeom[30], 3666.0f);
         window.List_Ur[0]->select(0);
         fixture.runSeconds(10);
@@ -105,9 +109,12 @@ private slots:
         QTest::addColumn<bool>("duringFirstPoint");
         QTest::addColumn<bool>("afterFirstPoint");
         QTest::addColumn<bool>("afterEveryPoint");
-        QTest::newRow("13 off, 16 off: free only at the end") << QList<int>{17} << false << false << false << true;
-        QTest::newRow("13 on, 16 off: locked until the end") << QList<int>{13, 17} << false << false << false << true;
-        QTest::newRow("13 off, 16 on: never locked") << QList<int>{16, 17} << true << true << true << true;
+        QTest::newRow("13 off, 16 off: free only at the end")
+            << QList<int>{17} << false << false << false << true;
+        QTest::newRow("13 on, 16 off: locked until the end")
+            << QList<int>{13, 17} << false << false << false << true;
+        QTest::newRow("13 off, 16 on: never locked")
+            << QList<int>{16, 17} << true << true << true << true;
         QTest::newRow("13 on, 16 on: locked while counting")
             << QList<int>{13, 16, 17} << true << false << true << true;
     }
@@ -137,7 +144,8 @@ private slots:
     void resize_putsTheRibbonsBackUntilTheNextRedraw()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17).flag(19));
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17).flag(19));
         window.List_Ur[0]->select(0);
         fixture.runSeconds(3);
         window.setClientSizeTwips(11880, 8190 * 2);

@@ -71,7 +71,8 @@ private slots:
         window.Picture_Ur_Click();
         ui::PictureWindow& pictures = fixture.run->pictureWindow();
         QVERIFY(pictures.isVisible());
-        QCOMPARE(pictures.Grafika_G[0]->picture().source(), fixture.content().Grafika_W[2].source());
+        QCOMPARE(pictures.Grafika_G[0]->picture().source(),
+                 fixture.content().Grafika_W[2].source());
 
         window.List_Ur[0]->select(0);
         QCOMPARE(window.Picture_Ur[0]->picture().source(), fixture.content().Grafika_G[2].source());
@@ -99,7 +100,8 @@ private slots:
         ui::PictureWindow& pictures = fixture.run->pictureWindow();
         QVERIFY(pictures.isVisible());
         const ui::Picture& stored = fixture.content().Grafika_G[2];
-        QCOMPARE(pictures.Grafika_G[0]->twips(), (ui::TwipsRect{20, 20, stored.widthTwips(), stored.heightTwips()}));
+        QCOMPARE(pictures.Grafika_G[0]->twips(),
+                 (ui::TwipsRect{20, 20, stored.widthTwips(), stored.heightTwips()}));
         // The window's size is whole pixels: within one pixel (15 twips) of the margin.
         QVERIFY(qAbs(pictures.clientWidthTwips() - (stored.widthTwips() + 100)) < 15);
         QVERIFY(qAbs(pictures.clientHeightTwips() - (stored.heightTwips() + 100)) < 15);

@@ -8,8 +8,8 @@ using testing_support::LessonFixture;
 namespace {
 
 // The laid-out controls of both windows with their design rectangles.
-std::vector<std::pair<const ui::TwipsPlaceable*, ui::TwipsRect>> laidOut(lesson::LessonWindow& window,
-                                                                         tasks::TasksWindow& tasks)
+std::vector<std::pair<const ui::TwipsPlaceable*, ui::TwipsRect>>
+laidOut(lesson::LessonWindow& window, tasks::TasksWindow& tasks)
 {
     return {
         {window.Text_U[0], {1150, 160, 10000, 900}},
@@ -39,12 +39,20 @@ std::vector<std::pair<const ui::TwipsPlaceable*, ui::TwipsRect>> laidOut(lesson:
 void compareRects(const ui::TwipsRect& actual, const ui::TwipsRect& expected)
 {
     // Quotients are single precision: the way back may differ in the last bits.
-    const auto close = [](float a, float b) { return qAbs(a - b) <= 0.01f * qMax(1.0f, qAbs(b) / 1000); };
+    const auto close = [](float a, float b) {
+        return qAbs(a - b) <= 0.01f * qMax(1.0f, qAbs(b) / 1000);
+    };
     QVERIFY2(close(actual.left, expected.left) && close(actual.top, expected.top) &&
                  close(actual.width, expected.width) && close(actual.height, expected.height),
              qPrintable(QStringLiteral("(%1, %2, %3, %4) instead of (%5, %6, %7, %8)")
-                            .arg(actual.left).arg(actual.top).arg(actual.width).arg(actual.height)
-                            .arg(expected.left).arg(expected.top).arg(expected.width).arg(expected.height)));
+                            .arg(actual.left)
+                            .arg(actual.top)
+                            .arg(actual.width)
+                            .arg(actual.height)
+                            .arg(expected.left)
+                            .arg(expected.top)
+                            .arg(expected.width)
+                            .arg(expected.height)));
 }
 
 } // namespace
@@ -85,8 +93,9 @@ private slots:
         window.setClientSizeTwips(11880 * widthFactor, 8190 * heightFactor);
         window.Form_Resize(); // a hidden window gets its resize event only when shown
         for (const auto& [control, design] : laidOut(window, fixture.tasks())) {
-            compareRects(control->twips(), {design.left * widthFactor, design.top * heightFactor,
-                                            design.width * widthFactor, design.height * heightFactor});
+            compareRects(control->twips(),
+                         {design.left * widthFactor, design.top * heightFactor,
+                          design.width * widthFactor, design.height * heightFactor});
         }
     }
 

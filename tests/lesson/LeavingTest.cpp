@@ -1,5 +1,5 @@
-#include "TestFiles.h"
 #include "LessonFixture.h"
+#include "TestFiles.h"
 #include "TestRegistry.h"
 #include "lesson/AnswersRecord.h"
 #include "ui/CodePage.h"
@@ -24,17 +24,27 @@ private slots:
     {
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nothing typed") << QStringList() << QStringLiteral("Има въведен текст по следните задачи:\r\n");
+        QTest::newRow("nothing typed")
+            << QStringList() << QStringLiteral("Има въведен текст по следните задачи:\r\n");
         QTest::newRow("12, 5 and 6 characters")
-            << QStringList{QString(), QStringLiteral("дванадесет 1"), QStringLiteral("пет 5"),
-                           QString(), QString(), QString(), QStringLiteral("шест 6")}
-            << QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  2\r\nдванадесет 1\r\n"
-                              "Задача  7\r\nшест 6\r\n");
+            << QStringList{QString(),
+                           QStringLiteral("дванадесет 1"),
+                           QStringLiteral("пет 5"),
+                           QString(),
+                           QString(),
+                           QString(),
+                           QStringLiteral("шест 6")}
+            << QStringLiteral(
+                   "Има въведен текст по следните задачи:\r\nЗадача  2\r\nдванадесет 1\r\n"
+                   "Задача  7\r\nшест 6\r\n");
         QTest::newRow("several lines")
-            << QStringList{QString(), QString(), QString(), QStringLiteral("int a[5];\r\ncout << a[0];")}
-            << QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  4\r\nint a[5];\r\ncout << a[0];\r\n");
-        QTest::newRow("task 12") << (QStringList(11, QStringLiteral(" ")) << QStringLiteral("отговор"))
-                                 << QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  12\r\nотговор\r\n");
+            << QStringList{QString(), QString(), QString(),
+                           QStringLiteral("int a[5];\r\ncout << a[0];")}
+            << QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  4\r\nint "
+                              "a[5];\r\ncout << a[0];\r\n");
+        QTest::newRow("task 12")
+            << (QStringList(11, QStringLiteral(" ")) << QStringLiteral("отговор"))
+            << QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  12\r\nотговор\r\n");
     }
 
     void recordText()
@@ -59,8 +69,9 @@ private slots:
         QCOMPARE(fixture.platform.shown[0].style, 260);
         QCOMPARE(fixture.platform.endCount, 1);
         QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
-                 ui::toWindows1251(QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  3\r\n"
-                                                  "отговор на трета\r\n")));
+                 ui::toWindows1251(
+                     QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  3\r\n"
+                                    "отговор на трета\r\n")));
     }
 
     void answeringNo_changesNothing()
@@ -102,7 +113,8 @@ private slots:
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12).flag(31);
         fixture.start(&config).Izhod->trigger();
         QVERIFY(QFile::exists(fixture.folder.filePath(QStringLiteral("OTGOWORS.TXT"))));
-        QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))), QByteArray("earlier run"));
+        QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
+                 QByteArray("earlier run"));
     }
 
     void noRecord_whenTheFlagIsOffOrTheDriveTakesNoFiles_data()
@@ -140,8 +152,10 @@ private slots:
         QCOMPARE(fixture.platform.shown.size(), 2);
         const ui::Message& report = fixture.platform.shown[1];
         QCOMPARE(report.style, 16);
-        QVERIFY(report.text.startsWith(QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n")));
-        QVERIFY(report.text.contains(QDir::toNativeSeparators(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT")))));
+        QVERIFY(report.text.startsWith(
+            QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n")));
+        QVERIFY(report.text.contains(
+            QDir::toNativeSeparators(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT")))));
         QVERIFY(report.text.contains(QStringLiteral("Причина: ")));
         QCOMPARE(fixture.platform.endCount, 1);
     }

@@ -43,7 +43,8 @@ private slots:
         lesson::LessonWindow& window = fixture.start();
         window.List_Ur[0]->select(0);
         QCOMPARE(window.PointTime[0], qint16(0));
-        QCOMPARE(window.Text_U[1]->text(), QStringLiteral("Достъпът до учебния материал е забранен!"));
+        QCOMPARE(window.Text_U[1]->text(),
+                 QStringLiteral("Достъпът до учебния материал е забранен!"));
     }
 
     void itemEndingALaterEntry_showsTheLaterEntry()
@@ -100,7 +101,8 @@ private slots:
     void finishedPoint_isShownWithoutCountdown()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(13));
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(13));
         window.List_Ur[0]->select(0);
         fixture.runSeconds(10);
         window.List_Ur[0]->select(1);
@@ -114,7 +116,8 @@ private slots:
     void tasksWindow_opensAndReturns()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(16).flag(1));
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(16).flag(1));
         window.show();
         window.List_Ur[0]->select(0);
         fixture.runSeconds(2);

@@ -48,7 +48,8 @@ private slots:
         QCOMPARE(informationEntries(window),
                  (QList<bool>{false, true, false, false, false, false, false, false, false}));
         QVERIFY(!window.List_Ur[0]->isEnabled());
-        QCOMPARE(window.Text_U[1]->text(), QStringLiteral("Достъпът до учебния материал е забранен!"));
+        QCOMPARE(window.Text_U[1]->text(),
+                 QStringLiteral("Достъпът до учебния материал е забранен!"));
 
         tasks::TasksWindow& tasks = fixture.tasks();
         QVERIFY(!tasks.List_Un[0]->isEnabled());
@@ -64,7 +65,8 @@ private slots:
 
         QCOMPARE(window.windowTitle(), kCaptionStart + QStringLiteral(" .96 от 2009/10/28"));
         QCOMPARE(window.List_Ur[0]->items(),
-                 (QStringList{QStringLiteral("1. Определение"), QStringLiteral("2. Начин за деклариране"),
+                 (QStringList{QStringLiteral("1. Определение"),
+                              QStringLiteral("2. Начин за деклариране"),
                               QStringLiteral("3. Често срещани грешки при обработка на масив")}));
         QCOMPARE(window.List_Ur[0]->selectedIndex(), -1);
         QCOMPARE(window.Text_U[0]->text(), QStringLiteral("Едномерен масив"));
@@ -150,12 +152,14 @@ private slots:
         QTest::newRow("19, 20, 22, 23 on, 21 off")
             << QList<int>{9, 19, 20, 22, 23}
             << QList<bool>{true, true, true, true, false, true, false, true, true};
-        QTest::newRow("only 19") << QList<int>{19}
-                                 << QList<bool>{false, true, true, false, false, false, false, false, false};
-        QTest::newRow("19 and 21") << QList<int>{19, 21}
-                                   << QList<bool>{false, true, true, false, true, false, false, false, false};
+        QTest::newRow("only 19") << QList<int>{19} << QList<bool>{false, true,  true,  false, false,
+                                                                  false, false, false, false};
+        QTest::newRow("19 and 21")
+            << QList<int>{19, 21}
+            << QList<bool>{false, true, true, false, true, false, false, false, false};
         QTest::newRow("all five") << QList<int>{19, 20, 21, 22, 23}
-                                  << QList<bool>{false, true, true, true, true, true, true, true, true};
+                                  << QList<bool>{false, true, true, true, true,
+                                                 true,  true, true, true};
     }
 
     void informationEntries_followTheirFlags()

@@ -1,6 +1,6 @@
+#include "messages/MessageCatalogue.h"
 #include "FakePlatform.h"
 #include "TestRegistry.h"
-#include "messages/MessageCatalogue.h"
 
 #include <QTest>
 
@@ -20,17 +20,19 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("style");
-        QTest::newRow("lesson 1") << Catalogue::Lesson << 1
-                                  << QStringLiteral("1\r\nЛипсва съответстващ конфигурационен файл  \r\n"
-                                                    "Моля, копирайте изпълнимия и коректния конфигурационен файл\r\n"
-                                                    "в основната директория на урока ")
-                                  << 272;
+        QTest::newRow("lesson 1")
+            << Catalogue::Lesson << 1
+            << QStringLiteral("1\r\nЛипсва съответстващ конфигурационен файл  \r\n"
+                              "Моля, копирайте изпълнимия и коректния конфигурационен файл\r\n"
+                              "в основната директория на урока ")
+            << 272;
         QTest::newRow("lesson 2") << Catalogue::Lesson << 2
                                   << QStringLiteral("Желаете ли изход от урока?") << 260;
         QTest::newRow("lesson 3") << Catalogue::Lesson << 3
-                                  << QStringLiteral("3\r\nИзползваният конфигурационния файл е некоректен!\r\n"
-                                                    "Кодът на несъответствие е: \r\n"
-                                                    "Моля, минете през режим Настройка.")
+                                  << QStringLiteral(
+                                         "3\r\nИзползваният конфигурационния файл е некоректен!\r\n"
+                                         "Кодът на несъответствие е: \r\n"
+                                         "Моля, минете през режим Настройка.")
                                   << 272;
         QTest::newRow("lesson 6") << Catalogue::Lesson << 6
                                   << QStringLiteral("Моля, бъдете търпеливи до завършване на \r\n"
@@ -39,11 +41,12 @@ private slots:
                                   << 16;
         QTest::newRow("lesson 8") << Catalogue::Lesson << 8
                                   << QStringLiteral("Да премина ли към следващия въпрос?") << 260;
-        QTest::newRow("lesson 27") << Catalogue::Lesson << 27
-                                   << QStringLiteral("27\r\nНужно е да аргументирате отговора си като напишете\r\n"
-                                                     "в текстовото поле кратък текст за обяснение.\r\n"
-                                                     "Липсата на доводи ще намали оценката Ви!")
-                                   << 256;
+        QTest::newRow("lesson 27")
+            << Catalogue::Lesson << 27
+            << QStringLiteral("27\r\nНужно е да аргументирате отговора си като напишете\r\n"
+                              "в текстовото поле кратък текст за обяснение.\r\n"
+                              "Липсата на доводи ще намали оценката Ви!")
+            << 256;
         QTest::newRow("tasks 2") << Catalogue::Tasks << 2
                                  << QStringLiteral("Да премина ли към друга задача?") << 260;
         QTest::newRow("tasks 3") << Catalogue::Tasks << 3
@@ -73,9 +76,10 @@ private slots:
         const ui::Message message = messages::messageFor(
             Catalogue::Lesson, messages::lesson_code::kAnswersRecordFailed,
             {QStringLiteral("/урок/100%2 верни.TXT"), QStringLiteral("Няма място на диска")});
-        QCOMPARE(message.text, QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n"
-                                              "/урок/100%2 верни.TXT\r\nПричина: Няма място на диска\r\n"
-                                              "Урокът ще бъде затворен без запис на отговорите."));
+        QCOMPARE(message.text,
+                 QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n"
+                                "/урок/100%2 верни.TXT\r\nПричина: Няма място на диска\r\n"
+                                "Урокът ще бъде затворен без запис на отговорите."));
         QCOMPARE(message.style, 16);
     }
 

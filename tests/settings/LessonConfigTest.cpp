@@ -1,5 +1,5 @@
-#include "TestFiles.h"
 #include "settings/LessonConfig.h"
+#include "TestFiles.h"
 #include "TestRegistry.h"
 #include "content/LessonContent.h"
 #include "content/LessonTables.h"

@@ -13,7 +13,8 @@ ConfigFileBuilder::ConfigFileBuilder()
     const auto tables = content::timeAndKindTables();
     for (int i = 0; i < settings::kValueCount; ++i) {
         const auto value = [&](int table) {
-            return static_cast<qint16>(content::readNumber(tables[static_cast<std::size_t>(table)].item(i + 1)));
+            return static_cast<qint16>(
+                content::readNumber(tables[static_cast<std::size_t>(table)].item(i + 1)));
         };
         record(2).Values[static_cast<std::size_t>(i)] = value(4);
         record(3).Values[static_cast<std::size_t>(i)] = value(0);

@@ -22,6 +22,6 @@ struct TestRegistration
 } // namespace testing_support
 
 // Registers a test class with the folder's test program; every registered class runs.
-#define REGISTER_TEST(Class)                                                                   \
-    static const testing_support::TestRegistration registration##Class(                       \
+#define REGISTER_TEST(Class)                                                                       \
+    static const testing_support::TestRegistration registration##Class(                            \
         [] { return std::unique_ptr<QObject>(new Class); })

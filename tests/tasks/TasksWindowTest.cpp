@@ -9,7 +9,8 @@ using testing_support::LessonFixture;
 namespace {
 
 // Starts a lesson whose task list and dictionary are open and opens the tasks window.
-tasks::TasksWindow& openTasks(LessonFixture& fixture, ConfigFileBuilder config = ConfigFileBuilder())
+tasks::TasksWindow& openTasks(LessonFixture& fixture,
+                              ConfigFileBuilder config = ConfigFileBuilder())
 {
     config.flag(1).flag(4).flag(16);
     fixture.start(&config);
@@ -37,7 +38,8 @@ private slots:
         QCOMPARE(tasks.windowTitle(), QStringLiteral("Комбиниран урок - задачи + речник"));
 
         QStringList lines = fixture.content().Uslowie_L[1].items().mid(2, 9);
-        QCOMPARE(tasks.Text_Un[2]->text(), QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
+        QCOMPARE(tasks.Text_Un[2]->text(),
+                 QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
         QCOMPARE(tasks.DisplayKind, 1);
         QCOMPARE(tasks.Picture_Un[0]->picture().source(), fixture.content().Grafika_G[6].source());
     }
@@ -49,9 +51,9 @@ private slots:
         fixture.platform.answers = {ui::Button::Yes};
         tasks.List_Un[1]->select(1);
         const QStringList sheet = fixture.content().Uslowie_L[2].items();
-        QCOMPARE(tasks.Text_Un[2]->text(),
-                 QStringLiteral("\r\n") + sheet.mid(2).join(QStringLiteral("\r\n")) +
-                     QString(QStringLiteral("\r\n")).repeated(5));
+        QCOMPARE(tasks.Text_Un[2]->text(), QStringLiteral("\r\n") +
+                                               sheet.mid(2).join(QStringLiteral("\r\n")) +
+                                               QString(QStringLiteral("\r\n")).repeated(5));
         QVERIFY(tasks.Picture_Un[0]->picture().source() == fixture.content().Grafika_G[7].source());
     }
 
@@ -126,8 +128,9 @@ private slots:
         fixture.platform.answers = {ui::Button::Yes, ui::Button::No};
         tasks.List_Un[1]->select(5); // task 6 is of level 2
         QCOMPARE(fixture.platform.shown.size(), 2);
-        QCOMPARE(fixture.platform.shown[1].text,
-                 QStringLiteral("Задачата е с повишена трудност! \r\nСмятате ли, че ще се справите?"));
+        QCOMPARE(
+            fixture.platform.shown[1].text,
+            QStringLiteral("Задачата е с повишена трудност! \r\nСмятате ли, че ще се справите?"));
         QCOMPARE(tasks.List_Un[1]->selectedIndex(), 1);
         QCOMPARE(tasks.CurrentTask, 2);
         QCOMPARE(tasks.Text_Un[0]->text(), QStringLiteral("втора"));
@@ -177,8 +180,9 @@ private slots:
         const QStringList terms = tasks.List_Un[0]->items();
         QCOMPARE(terms.size(), 20);
         QCOMPARE(terms.first(), QStringLiteral("break"));
-        QCOMPARE(terms.mid(0, 4), (QStringList{QStringLiteral("break"), QStringLiteral("continue"),
-                                               QStringLiteral("goto"), QStringLiteral("srand, rand ")}));
+        QCOMPARE(terms.mid(0, 4),
+                 (QStringList{QStringLiteral("break"), QStringLiteral("continue"),
+                              QStringLiteral("goto"), QStringLiteral("srand, rand ")}));
         QCOMPARE(terms.at(4), QStringLiteral("аритметични операции"));
 
         const int arithmetic = terms.indexOf(QStringLiteral("аритметични операции"));

@@ -169,7 +169,8 @@ private slots:
     void wrongSize()
     {
         QFETCH(int, size);
-        const QByteArray file = settings::writeConfigFile(facts.defaults).leftJustified(size, '\0', true);
+        const QByteArray file =
+            settings::writeConfigFile(facts.defaults).leftJustified(size, '\0', true);
         const QList<setup::Problem> problems = setup::checkConfigFile(file, facts);
         QCOMPARE(problems.size(), 1);
         QVERIFY(problems[0].reason.contains(QString::number(size)));

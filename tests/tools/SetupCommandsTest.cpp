@@ -113,7 +113,8 @@ private slots:
 
     void read_printsTheWholeText()
     {
-        QVERIFY(writeFile(path(QStringLiteral("ZEB1.DFG")), settings::writeConfigFile(facts.defaults)));
+        QVERIFY(
+            writeFile(path(QStringLiteral("ZEB1.DFG")), settings::writeConfigFile(facts.defaults)));
         const Run run = runSetup({QStringLiteral("read"), path(QStringLiteral("ZEB1.DFG"))});
         QCOMPARE(run.exitCode, setup::kSuccess);
         QCOMPARE(run.out, setup::formatSettingsText(facts.defaults, facts));

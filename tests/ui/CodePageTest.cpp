@@ -1,5 +1,5 @@
-#include "TestRegistry.h"
 #include "ui/CodePage.h"
+#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -13,9 +13,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ascii") << QStringLiteral("ZEB1\r\n") << QByteArray("ZEB1\r\n");
-        QTest::newRow("cyrillic") << QStringLiteral("Задача 3") << QByteArray("\xC7\xE0\xE4\xE0\xF7\xE0 3");
+        QTest::newRow("cyrillic") << QStringLiteral("Задача 3")
+                                  << QByteArray("\xC7\xE0\xE4\xE0\xF7\xE0 3");
         QTest::newRow("yo and quotes") << QStringLiteral("ё„“") << QByteArray("\xB8\x84\x93");
-        QTest::newRow("missing letter becomes ?") << QStringLiteral("аѝб") << QByteArray("\xE0?\xE1");
+        QTest::newRow("missing letter becomes ?")
+            << QStringLiteral("аѝб") << QByteArray("\xE0?\xE1");
         QTest::newRow("emoji is one ?") << QStringLiteral("a😀b") << QByteArray("a?b");
         QTest::newRow("empty") << QString() << QByteArray();
     }

@@ -1,5 +1,5 @@
-#include "TestRegistry.h"
 #include "ui/DriveType.h"
+#include "TestRegistry.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "TestRegistry.h"
 #include "ui/ListBox.h"
+#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -150,8 +150,8 @@ private slots:
         ui::ListBox list;
         for (const char* item : {"03", "01", "02"})
             list.addItem(QString::fromLatin1(item));
-        QCOMPARE(list.items(), (QStringList{QStringLiteral("03"), QStringLiteral("01"),
-                                            QStringLiteral("02")}));
+        QCOMPARE(list.items(),
+                 (QStringList{QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("02")}));
     }
 };
 

@@ -1,5 +1,5 @@
-#include "TestRegistry.h"
 #include "ui/MessageBox.h"
+#include "TestRegistry.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,18 +25,18 @@ private slots:
         QTest::newRow("16 stop") << 16 << QStringList{QStringLiteral("OK")}
                                  << int(QMessageBox::Critical) << QStringLiteral("OK")
                                  << ui::Button::Ok;
-        QTest::newRow("256 plain") << 256 << QStringList{QStringLiteral("OK")}
-                                   << int(QMessageBox::NoIcon) << QStringLiteral("OK")
-                                   << ui::Button::Ok;
-        QTest::newRow("260 yes no") << 260 << QStringList{QStringLiteral("Да"), QStringLiteral("Не")}
-                                    << int(QMessageBox::NoIcon) << QStringLiteral("Не")
-                                    << ui::Button::No;
+        QTest::newRow("256 plain")
+            << 256 << QStringList{QStringLiteral("OK")} << int(QMessageBox::NoIcon)
+            << QStringLiteral("OK") << ui::Button::Ok;
+        QTest::newRow("260 yes no")
+            << 260 << QStringList{QStringLiteral("Да"), QStringLiteral("Не")}
+            << int(QMessageBox::NoIcon) << QStringLiteral("Не") << ui::Button::No;
         QTest::newRow("272 stop") << 272 << QStringList{QStringLiteral("OK")}
                                   << int(QMessageBox::Critical) << QStringLiteral("OK")
                                   << ui::Button::Ok;
-        QTest::newRow("0 unknown code") << 0 << QStringList{QStringLiteral("OK")}
-                                        << int(QMessageBox::NoIcon) << QStringLiteral("OK")
-                                        << ui::Button::Ok;
+        QTest::newRow("0 unknown code")
+            << 0 << QStringList{QStringLiteral("OK")} << int(QMessageBox::NoIcon)
+            << QStringLiteral("OK") << ui::Button::Ok;
     }
 
     void styleNumbers()

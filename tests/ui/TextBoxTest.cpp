@@ -1,5 +1,5 @@
-#include "TestRegistry.h"
 #include "ui/TextBox.h"
+#include "TestRegistry.h"
 
 #include <QTest>
 

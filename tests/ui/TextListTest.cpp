@@ -1,5 +1,5 @@
-#include "TestRegistry.h"
 #include "ui/TextList.h"
+#include "TestRegistry.h"
 
 #include <QTest>
 

@@ -20,7 +20,9 @@ class UnattendedPlatform : public ui::DesktopPlatform
 public:
     ui::Button showMessage(const ui::Message& message) override
     {
-        QTextStream(stdout) << "message: " << QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral(" / ")) << '\n';
+        QTextStream(stdout)
+            << "message: "
+            << QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral(" / ")) << '\n';
         return (message.style & 7) == 4 ? ui::Button::Yes : ui::Button::Ok;
     }
     void endProcess() override {}
