@@ -1,12 +1,12 @@
 #include "LessonConfig.h"
 
+#include "FileStatus.h"
 #include "ViewingTime.h"
 #include "content/LessonTables.h"
 #include "content/NumberText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <functional>
@@ -61,7 +61,7 @@ bool withinLimits(const content::LessonContent& lesson, const QByteArray& file)
 // differs only in letter case, as copies from Windows media often do. Empty when there is none.
 QString findConfigFile(const QDir& folder, const QString& name)
 {
-    if (QFileInfo(folder, name).isFile())
+    if (ReportFileStatus(folder.path(), name) == 1)
         return folder.filePath(name);
     QStringList matches = folder.entryList(QDir::Files);
     matches.removeIf(
