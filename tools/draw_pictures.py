@@ -663,14 +663,19 @@ def g10():
     return c
 
 
-def g11():
-    c = Canvas(540, 380, "Цикъл for – блок-схема")
-    cx = 200
+def draw_loop_start(c, cx):
+    """The common start of the for and while flowcharts: start, set-up, condition."""
     fc_terminal(c, cx, 66, 110, "начало")
     c.arrow([(cx, 80), (cx, 94)], INK)
     fc_box(c, cx, 94, 170, 44, [role("инициализация"), code("i = 0")])
     c.arrow([(cx, 138), (cx, 156)], INK)
     fc_diamond(c, cx, 194, 84, 38, [role("условие"), code("i < n")])
+
+
+def g11():
+    c = Canvas(540, 380, "Цикъл for – блок-схема")
+    cx = 200
+    draw_loop_start(c, cx)
     c.arrow([(cx, 232), (cx, 250)], INK)
     c.text(cx + 8, 241, "да", font("sans-bold", 14), GREEN, "lm")
     fc_box(c, cx, 250, 170, 44, [role("тяло на цикъла"),
@@ -689,11 +694,7 @@ def g11():
 def g12():
     c = Canvas(540, 400, "Цикъл while – блок-схема")
     cx = 200
-    fc_terminal(c, cx, 66, 110, "начало")
-    c.arrow([(cx, 80), (cx, 94)], INK)
-    fc_box(c, cx, 94, 170, 44, [role("инициализация"), code("i = 0")])
-    c.arrow([(cx, 138), (cx, 156)], INK)
-    fc_diamond(c, cx, 194, 84, 38, [role("условие"), code("i < n")])
+    draw_loop_start(c, cx)
     c.arrow([(cx, 232), (cx, 252)], INK)
     c.text(cx + 8, 242, "да", font("sans-bold", 14), GREEN, "lm")
     fc_box(c, cx, 252, 170, 70, [role("тяло на цикъла"),
