@@ -113,6 +113,16 @@ private slots:
         QCOMPARE(window.Text_U[1]->text(), fixture.content().Podtochki[1]);
     }
 
+    void tasksWindow_opensAtTheLessonWindowsSize()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(16));
+        window.setClientSizeTwips(11880 * 2, 8190);
+        window.mnu_Wyprosi->trigger();
+        QCOMPARE(fixture.tasks().clientWidthTwips(), 11880.0f * 2 + 30);
+        QCOMPARE(fixture.tasks().clientHeightTwips(), 8220.0f);
+    }
+
     void tasksWindow_opensAndReturns()
     {
         LessonFixture fixture;
@@ -127,6 +137,9 @@ private slots:
         tasks::TasksWindow& tasks = fixture.tasks();
         QVERIFY(tasks.isVisible());
         QVERIFY(tasks.Timer_n.isActive());
+
+        QCOMPARE(tasks.clientWidthTwips(), 11910.0f);
+        QCOMPARE(tasks.clientHeightTwips(), 8220.0f);
 
         tasks.mnu_IzhodN->trigger();
         QVERIFY(window.isVisible());
