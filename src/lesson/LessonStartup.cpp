@@ -11,6 +11,7 @@
 #include "tasks/TasksWindow.h"
 
 #include <QMenu>
+#include <algorithm>
 
 namespace lesson {
 
@@ -51,7 +52,8 @@ void LessonWindow::Form_Load()
     content::LessonContent& lesson = m_run.content();
     PointSeconds = 1;
     TickCount = 0;
-    PointCount = lesson.Plan_Dovel.count() - 1;
+    // The per-point state has room for 50 points; a plan is never longer than its tables.
+    PointCount = std::min(lesson.Plan_Dovel.count() - 1, kMaxPoints);
     CaptureLayout();
 
     loadConfiguration();
