@@ -2,6 +2,7 @@
 // while a point is counted down, the progress ribbon turns green point by point.
 
 #include "LessonWindow.h"
+#include "RibbonGeometry.h"
 #include "content/NumberText.h"
 #include "settings/Flags.h"
 
@@ -11,16 +12,7 @@ namespace {
 
 using namespace settings::flag;
 
-// Elements of the ribbon geometry.
-constexpr int kElapsedTop = 12;
-constexpr int kRemainingHeight = 15;
-constexpr int kElapsedHeight = 16;
-constexpr int kTimeStep = 20;
-constexpr int kProgressLeft = 21;
-constexpr int kProgressRemainingWidth = 25;
-constexpr int kProgressDoneWidth = 26;
-constexpr int kPointsCounted = 29;
-constexpr int kProgressStep = 30;
+using namespace ribbon;
 
 constexpr int kTicksPerSecond = 10;
 constexpr float kNarrowestRedPart = 10;
@@ -122,19 +114,24 @@ void LessonWindow::InitTimeRibbon(int row)
     geom[kTimeStep] = stepOf(geom[kRemainingHeight], PointSeconds);
 }
 
+void LessonWindow::initProgressRibbon(int row)
+{
+    const float width = clientWidthTwips();
+    auto& geom = RibbonGeom;
+    geom[kProgressLeft] = width / LayoutRatio.ratio(row, 0);
+    geom[kProgressRemainingWidth] = width / LayoutRatio.ratio(row, 2);
+    geom[kProgressDoneWidth] = width / LayoutRatio.ratio(row + 1, 2);
+    geom[kPointsCounted] = 0;
+    geom[kProgressStep] = stepOf(geom[kProgressRemainingWidth], PointCount);
+}
+
 void LessonWindow::InitRibbons()
 {
     if (SettingFlag(kTimeRibbon) == 1)
         PointSeconds = 10;
     InitTimeRibbon(RibbonRow);
     RibbonRow += 2;
-    const float width = clientWidthTwips();
-    auto& geom = RibbonGeom;
-    geom[kProgressLeft] = width / LayoutRatio.ratio(RibbonRow, 0);
-    geom[kProgressRemainingWidth] = width / LayoutRatio.ratio(RibbonRow, 2);
-    geom[kProgressDoneWidth] = width / LayoutRatio.ratio(RibbonRow + 1, 2);
-    geom[kPointsCounted] = 0;
-    geom[kProgressStep] = stepOf(width / LayoutRatio.ratio(RibbonRow, 2), PointCount);
+    initProgressRibbon(RibbonRow);
 }
 
 } // namespace lesson

@@ -2,7 +2,7 @@
 
 #include "LessonRun.h"
 #include "LessonWindow.h"
-#include "content/NumberText.h"
+#include "RibbonGeometry.h"
 #include "tasks/TasksWindow.h"
 
 namespace lesson {
@@ -64,24 +64,17 @@ void LessonWindow::CaptureLayout()
 
     const std::vector<ui::TwipsPlaceable*> rows = laidOutControls();
     const float width = clientWidthTwips();
-    const float height = clientHeightTwips();
-    LayoutRatio.capture(rows, width, height);
+    LayoutRatio.capture(rows, width, clientHeightTwips());
     RibbonRow = static_cast<int>(rows.size()) - (LayoutLast[kShapeLenta] + 1);
 
-    const int r = RibbonRow;
-    const auto ratio = [this](int row, int column) { return LayoutRatio.ratio(row, column); };
-    RibbonGeom[11] = height / ratio(r, 1);
-    RibbonGeom[12] = height / ratio(r + 1, 1);
-    RibbonGeom[15] = height / ratio(r, 3);
-    RibbonGeom[16] = height / ratio(r + 1, 3);
-    RibbonGeom[19] = 0;
-    RibbonGeom[20] = static_cast<float>(content::roundHalfEven(RibbonGeom[15]) / PointSeconds);
-    RibbonGeom[21] = width / ratio(r + 2, 0);
-    RibbonGeom[22] = width / ratio(r + 3, 0);
-    RibbonGeom[25] = width / ratio(r + 2, 2);
-    RibbonGeom[26] = width / ratio(r + 3, 2);
-    RibbonGeom[29] = 0;
-    RibbonGeom[30] = static_cast<float>(content::roundHalfEven(RibbonGeom[25]) / PointCount);
+    // The ribbons start from their captured rows; the time ribbon's step is per second
+    // (PointSeconds is still 1) until the ribbons are set up for the countdown.
+    InitTimeRibbon(RibbonRow);
+    initProgressRibbon(RibbonRow + 2);
+    const float height = clientHeightTwips();
+    RibbonGeom[ribbon::kRemainingTop] = height / LayoutRatio.ratio(RibbonRow, 1);
+    RibbonGeom[ribbon::kTimeSpare] = 0;
+    RibbonGeom[ribbon::kDoneLeft] = width / LayoutRatio.ratio(RibbonRow + 3, 0);
 }
 
 void LessonWindow::Form_Resize()

@@ -61,6 +61,7 @@ public:
     void AdvanceProgress();
     void InitTimeRibbon(int row);
     void InitRibbons();
+    void initProgressRibbon(int row);
 
     // Controls, named as in the design. List_Ur(1) to List_Ur(3) are hidden lists kept
     // with the lesson content.
