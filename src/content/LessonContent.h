@@ -38,6 +38,11 @@ struct LessonContent
     ui::TextList Otgowori;               // Otgowori(2): the settings flag table
 
     QString lessonCode() const { return Spi_GR[2].item(0); }
+
+    // The picture number that an item of a picture map holds, its integer part; 0 is none.
+    qint64 mappedPicture(std::size_t map, int item) const;
+    // Lesson picture `number` of Grafika_G, or the empty picture when there is no such one.
+    const ui::Picture& lessonPicture(qint64 number) const;
 };
 
 // The lesson as built into the program.

@@ -29,6 +29,11 @@ constexpr std::size_t kTimeLimits = 1;
 constexpr std::size_t kViewingTimes = 2;
 constexpr std::size_t kLevels = 4;
 constexpr std::size_t kKinds = 6;
+// Picture maps of Spi_GR.
+constexpr std::size_t kTermPictures = 0;
+constexpr std::size_t kStatementPictures = 1;
+constexpr std::size_t kSolutionPictures = 2;
+constexpr std::size_t kPlanPictures = 3;
 // Items of the service list List_Ur(3).
 constexpr int kServiceCode = 1;
 constexpr int kServiceVersion = 3;

@@ -64,8 +64,7 @@ void LessonWindow::Form_Load()
     PointTime[0] = 0;
     for (int i = 1; i <= PointCount; ++i) {
         PointDone[i] = 0;
-        PointTime[i] = static_cast<qint16>(
-            content::roundHalfEven(content::readNumber(lesson.Wremena[2].item(i))));
+        PointTime[i] = viewingSeconds(i);
     }
     PointDone[0] = static_cast<quint8>(PointCount);
     if (SettingFlag(kTasksMenuFree) == 0)

@@ -106,6 +106,8 @@ private:
     void FillPlan();
     void composeCaption();
     void showPlanPicture(int planIndex);
+    // Seconds point k must be viewed, as the viewing-time table holds them now.
+    qint16 viewingSeconds(int point) const;
     std::vector<ui::TwipsPlaceable*> laidOutControls();
     tasks::TasksWindow& tasksWindow();
 

@@ -2,6 +2,7 @@
 
 #include "LessonRun.h"
 #include "LessonWindow.h"
+#include "content/LessonTables.h"
 #include "content/NumberText.h"
 #include "settings/Flags.h"
 #include "tasks/TasksWindow.h"
@@ -32,10 +33,8 @@ void LessonWindow::List_Ur_Click()
     showPlanPicture(planIndex);
 
     if (PointDone[k] == 0) {
-        const qint16 seconds = SettingFlag(kResumeCountdown) == 0
-                                   ? static_cast<qint16>(content::roundHalfEven(
-                                         content::readNumber(lesson.Wremena[2].item(k))))
-                                   : PointTime[k];
+        const qint16 seconds =
+            SettingFlag(kResumeCountdown) == 0 ? viewingSeconds(k) : PointTime[k];
         PointTime[k] = seconds;
         PointSeconds = seconds;
         InitTimeRibbon(RibbonRow - 2);
@@ -44,18 +43,20 @@ void LessonWindow::List_Ur_Click()
         List_Ur[0]->setEnabled(false);
 }
 
+qint16 LessonWindow::viewingSeconds(int point) const
+{
+    const ui::TextList& times = m_run.content().Wremena[content::table::kViewingTimes];
+    return static_cast<qint16>(content::roundHalfEven(content::readNumber(times.item(point))));
+}
+
 void LessonWindow::showPlanPicture(int planIndex)
 {
     const content::LessonContent& lesson = m_run.content();
-    const qint64 number =
-        content::integerPart(content::readNumber(lesson.Spi_GR[3].item(planIndex)));
+    const qint64 number = lesson.mappedPicture(content::table::kPlanPictures, planIndex);
     PictureNo = static_cast<int>(number);
-    if (number > 0 && number < static_cast<qint64>(lesson.Grafika_G.size())) {
-        Picture_Ur[0]->setPicture(lesson.Grafika_G[static_cast<std::size_t>(number)]);
+    Picture_Ur[0]->setPicture(lesson.lessonPicture(number));
+    if (number > 0)
         PictureStore = 1;
-    } else {
-        Picture_Ur[0]->setPicture(lesson.Grafika_W[1]);
-    }
 }
 
 void LessonWindow::mnu_Wyprosi_Click()

@@ -1,6 +1,7 @@
 #include "TasksWindow.h"
 
 #include "Scrambler.h"
+#include "content/LessonTables.h"
 #include "content/NumberText.h"
 #include "messages/MessageCatalogue.h"
 #include "settings/Flags.h"
@@ -12,6 +13,8 @@
 namespace tasks {
 
 namespace {
+
+using namespace content::table;
 
 const QColor kHighlight(125, 110, 105);
 constexpr int kNormalBackgroundItem = 7;
@@ -102,8 +105,8 @@ void TasksWindow::Form_Load()
 {
     if (List_Un[1]->selectedIndex() < 1) {
         CurrentTask = 1;
-        m_lesson.Wremena[0].setItem(0, m_lesson.Wremena[0].item(1));
-        m_lesson.Wremena[1].setItem(0, m_lesson.Wremena[1].item(1));
+        m_lesson.Wremena[kHintTimes].setItem(0, m_lesson.Wremena[kHintTimes].item(1));
+        m_lesson.Wremena[kTimeLimits].setItem(0, m_lesson.Wremena[kTimeLimits].item(1));
         RemainingTime = 10;
         setAnswerEditable(true);
     }
@@ -182,7 +185,7 @@ void TasksWindow::chooseTask()
         m_lesson.List_Ur[1].setItem(2, QStringLiteral("1"));
     }
     const std::optional<double> limit =
-        content::readNumberStrict(m_lesson.Wremena[1].item(selectedTask()));
+        content::readNumberStrict(m_lesson.Wremena[kTimeLimits].item(selectedTask()));
     if (limit && *limit > 0)
         setAnswerEditable(true);
     ShowTask();
@@ -205,7 +208,7 @@ void TasksWindow::ShowTask()
 {
     const int n = selectedTask();
     if (SettingFlag(settings::flag::kDifficultyWarning) > 0 &&
-        content::readNumber(m_lesson.Wremena[4].item(n)) > 1 &&
+        content::readNumber(m_lesson.Wremena[kLevels].item(n)) > 1 &&
         messages::Greska_Otgowor2(m_platform, messages::tasks_code::kRaisedDifficulty) !=
             messages::Answer::Yes) {
         List_Un[1]->select(CurrentTask - 1);
@@ -236,22 +239,19 @@ void TasksWindow::ShowTask()
 void TasksWindow::LoadTaskTimes(int kind)
 {
     const int n = selectedTask();
-    const double level = content::readNumber(m_lesson.Wremena[4].item(n));
+    const double level = content::readNumber(m_lesson.Wremena[kLevels].item(n));
     const double multiplier = level > 2 ? 1000 : level > 1 ? 10 : 1;
     if (kind == 1)
-        RemainingTime = multiplier * content::readNumber(m_lesson.Wremena[1].item(n));
+        RemainingTime = multiplier * content::readNumber(m_lesson.Wremena[kTimeLimits].item(n));
     else if (kind == 2)
-        HintTime = multiplier * content::readNumber(m_lesson.Wremena[0].item(n));
+        HintTime = multiplier * content::readNumber(m_lesson.Wremena[kHintTimes].item(n));
 }
 
 void TasksWindow::ShowTaskPicture(int item)
 {
-    const ui::TextList& map = m_lesson.Spi_GR[static_cast<std::size_t>(DisplayKind)];
-    const qint64 number = content::integerPart(content::readNumber(map.item(item)));
-    if (number < 1 || number >= static_cast<qint64>(m_lesson.Grafika_G.size()))
-        Picture_Un[0]->setPicture(m_lesson.Grafika_W[1]);
-    else
-        Picture_Un[0]->setPicture(m_lesson.Grafika_G[static_cast<std::size_t>(number)]);
+    // The display kind is the number of its picture map.
+    Picture_Un[0]->setPicture(m_lesson.lessonPicture(
+        m_lesson.mappedPicture(static_cast<std::size_t>(DisplayKind), item)));
 }
 
 void TasksWindow::Text_Un_GotFocus(int index)

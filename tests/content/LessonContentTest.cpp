@@ -14,8 +14,7 @@ class LessonContentTest : public QObject
 
     int picture(int map, int index) const
     {
-        return static_cast<int>(
-            content::integerPart(content::readNumber(lesson.Spi_GR[map].item(index))));
+        return static_cast<int>(lesson.mappedPicture(static_cast<std::size_t>(map), index));
     }
 
 private slots:
