@@ -6,12 +6,11 @@
 
 namespace ui {
 
-std::optional<QString> writeWindows1251File(const QString& path, const QString& text)
+std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QByteArray bytes = toWindows1251(text);
     if (file.write(bytes) != bytes.size()) {
         // commit() would clear the error, so take it now.
         const QString reason = file.errorString();
@@ -21,6 +20,11 @@ std::optional<QString> writeWindows1251File(const QString& path, const QString& 
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+std::optional<QString> writeWindows1251File(const QString& path, const QString& text)
+{
+    return writeFileAtomically(path, toWindows1251(text));
 }
 
 } // namespace ui

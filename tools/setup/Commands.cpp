@@ -4,10 +4,10 @@
 #include "LessonFacts.h"
 #include "SettingsText.h"
 #include "content/LessonContent.h"
+#include "ui/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace setup {
@@ -153,13 +153,12 @@ public:
             return kProblems;
         }
         // The whole file or nothing: a lesson never finds half a file.
-        QSaveFile file(filePath);
-        const QByteArray bytes = settings::writeConfigFile(parsed.records);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.commit()) {
-            error() << QStringLiteral("Файлът „%1“ не може да бъде записан: проверете дали папката "
-                                      "съществува и дали имате право да пишете в нея.\n")
-                           .arg(filePath);
+        const std::optional<QString> failure =
+            ui::writeFileAtomically(filePath, settings::writeConfigFile(parsed.records));
+        if (failure) {
+            error() << QStringLiteral("Файлът „%1“ не може да бъде записан (%2): проверете дали "
+                                      "папката съществува и дали имате право да пишете в нея.\n")
+                           .arg(filePath, *failure);
             return kProblems;
         }
         m_out << QStringLiteral("Записан е „%1“. Сложете го в папката, от която се стартира "
