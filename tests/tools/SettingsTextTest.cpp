@@ -103,13 +103,22 @@ private slots:
         const ConfigRecords& records = parsed.records;
         for (int n = 1; n <= settings::kValueCount; ++n)
             QCOMPARE(valueOf(records, Kind::Flag, n), n == 1 || (n >= 3 && n <= 26) ? 1 : 0);
-        QCOMPARE(valueOf(records, Kind::TakingPart), 20);
-        QCOMPARE(valueOf(records, Kind::Offered), 15);
+        // Every task taking part has a statement, and "+ 3 задачи" adds real tasks.
+        QCOMPARE(valueOf(records, Kind::TakingPart), facts().tasksWithSheet);
+        QCOMPARE(valueOf(records, Kind::Offered), facts().tasksWithSheet - 3);
         QCOMPARE(setup::valueText(records, {Kind::Version}), QStringLiteral("0.96"));
         QCOMPARE(setup::valueText(records, {Kind::Date}), QStringLiteral("2009-10-28"));
+        // Classroom times: 10 to 15 minutes on level 1 and 15 to 20 on level 2 (ten times the
+        // values), the hint after about a third of the time.
         for (int task = 1; task <= facts().tasks; ++task) {
-            for (Kind kind : {Kind::Level, Kind::HintTime, Kind::TimeLimit})
-                QCOMPARE(valueOf(records, kind, task), valueOf(facts().defaults, kind, task));
+            const int level = valueOf(records, Kind::Level, task);
+            QCOMPARE(level, valueOf(facts().defaults, Kind::Level, task));
+            const int scale = level == 2 ? 10 : 1;
+            const int limit = valueOf(records, Kind::TimeLimit, task) * scale;
+            const int hint = valueOf(records, Kind::HintTime, task) * scale;
+            QVERIFY2(limit >= (level == 2 ? 900 : 600) && limit <= (level == 2 ? 1200 : 900),
+                     qPrintable(QString::number(task)));
+            QVERIFY2(hint * 4 >= limit && hint * 5 <= limit * 2, qPrintable(QString::number(task)));
         }
         for (int point = 1; point <= facts().pointLengths.size(); ++point) {
             const double seconds = static_cast<double>(facts().pointLengths[point - 1]) *

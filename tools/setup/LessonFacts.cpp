@@ -60,6 +60,9 @@ LessonFacts lessonFacts(const content::LessonContent& lesson)
     facts.tasks = std::min(lesson.Uslowie_L[0].count() - 1, settings::kValueCount);
     for (int task = 1; task <= facts.tasks; ++task)
         facts.taskKinds.append(lesson.Wremena[kKinds].item(task));
+    while (facts.tasksWithSheet < facts.tasks &&
+           lesson.Uslowie_L[facts.tasksWithSheet + 1].count() > 0)
+        ++facts.tasksWithSheet;
     const int points =
         std::min({lesson.Plan_Dovel.count() - 1, static_cast<int>(lesson.Podtochki.size()) - 1,
                   settings::kValueCount});

@@ -21,6 +21,7 @@ struct LessonFacts
     QString code;                  // the lesson code the file must carry
     QString fileName;              // the name the lesson looks for ("ZEB1.DFG")
     int tasks = 0;                 // stored tasks: the tasks a file can configure
+    int tasksWithSheet = 0;        // the first tasks that have a statement to show
     QStringList taskKinds;         // kind of solution of each task, task 1 first
     QStringList pointTitles;       // title of each plan point, point 1 first
     QList<qsizetype> pointLengths; // characters of each plan point's text, as the lesson counts

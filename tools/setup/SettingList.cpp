@@ -395,9 +395,11 @@ QStringList commentsBefore(const Setting& setting, const LessonFacts& facts)
         return lines;
     }
     case Kind::TakingPart:
-        return {QString(), QStringLiteral("# Колко задачи участват в урока: първите по ред, "
-                                          "най-много %1.")
-                               .arg(facts.tasks)};
+        return {QString(),
+                QStringLiteral("# Колко задачи участват в урока: първите по ред, най-много %1.")
+                    .arg(facts.tasks),
+                // A task without a statement would only show an empty sheet.
+                QStringLiteral("# Условие имат задачите от 1 до %1.").arg(facts.tasksWithSheet)};
     case Kind::Offered:
         return {QStringLiteral("# Колко от тях се предлагат още в началото.")};
     case Kind::Level: {
@@ -406,7 +408,14 @@ QStringList commentsBefore(const Setting& setting, const LessonFacts& facts)
             lines << QString()
                   << QStringLiteral("# За всяка задача: ниво на трудност (от 1 до 9), след колко "
                                     "секунди идва подсказката")
-                  << QStringLiteral("# и колко секунди има ученикът да я реши.");
+                  << QStringLiteral("# и колко секунди има ученикът да я реши.")
+                  << QStringLiteral("# Урокът умножава двете времена по 10 при ниво 2 и по 1000 "
+                                    "при по-високо ниво.")
+                  << QStringLiteral("# За един учебен час: ниво 1 – време от 600 до 900 (10–15 "
+                                    "минути),")
+                  << QStringLiteral("# подсказка след около една трета от него; ниво 2 – време от "
+                                    "90 до 120")
+                  << QStringLiteral("# (× 10 = 15–20 минути), подсказка след 30 до 40.");
         const QString kind = facts.taskKinds.value(n - 1);
         lines << (kind.isEmpty() ? QStringLiteral("# Задача %1").arg(n)
                                  : QStringLiteral("# Задача %1: %2").arg(n).arg(kind));
