@@ -971,11 +971,11 @@ def sponsor():
     for dx, dy, size in pixels:
         c.rect(ex + dx, ey + dy, ex + dx + size, ey + dy + size,
                fill=(255, 214, 102))
-    c.text(150, 124, "Фондация", font("sans", 16), teal, "mm")
-    c.text(150, 152, "„Дигитално училище“", font("serif-bold", 24), navy, "mm")
+    c.text(150, 124, "проект", font("sans", 16), teal, "mm")
+    c.text(150, 152, "„Електронен урок“", font("serif-bold", 24), navy, "mm")
     c.line([(80, 172), (220, 172)], (255, 190, 60), 2)
-    c.text(150, 184, "знания за всяко дете", font("sans-italic", 14), teal,
-           "mm")
+    c.text(150, 184, "свободен учебен материал", font("sans-italic", 14),
+           teal, "mm")
     return c
 
 
