@@ -173,10 +173,12 @@ private slots:
         QCOMPARE(lesson.glos_All.item(20), QStringLiteral("Лопитал"));
         for (int k : {0, 21, 22, 23})
             QCOMPARE(lesson.Glos[k], QStringLiteral("Text1"));
-        for (int k = 1; k <= 20; ++k)
+        // One row per line: tab stops would leave the columns ragged in a proportional font.
+        for (int k = 1; k <= 20; ++k) {
             QVERIFY2(lesson.Glos[k].startsWith(lesson.glos_All.item(k).trimmed()),
                      qPrintable(QString::number(k)));
-        QVERIFY(lesson.Glos[1].contains(QLatin1Char('\t')));
+            QVERIFY2(!lesson.Glos[k].contains(QLatin1Char('\t')), qPrintable(QString::number(k)));
+        }
     }
 
     void pictures_areDecodableWithTheirStoredSize()
