@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -52,6 +53,39 @@ Compiled compile(const QString& source, const QString& executable)
             QString::fromLocal8Bit(compiler.readAll())};
 }
 
+struct Run
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString output; // standard output with its white space simplified
+};
+
+Run run(const QString& executable, const QString& input)
+{
+    QProcess process;
+    process.start(executable, {});
+    if (!process.waitForStarted())
+        return {};
+    process.write((input + QLatin1Char('\n')).toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000))
+        return {};
+    return {true, process.exitCode(),
+            QString::fromUtf8(process.readAllStandardOutput()).simplified()};
+}
+
+// The start of a pupil's solution: n and the n numbers read into an array.
+const char* const kReadArray = R"(#include <cstdio>
+#include <iostream>
+int main()
+{
+    int n = 0;
+    int a[100];
+    std::cin >> n;
+    for (int i = 0; i < n; i++)
+        std::cin >> a[i];
+)";
+
 QString afterLabel(const QStringList& lines, const QString& label)
 {
     for (const QString& line : lines) {
@@ -63,7 +97,8 @@ QString afterLabel(const QStringList& lines, const QString& label)
 
 } // namespace
 
-// Every program the lesson shows compiles cleanly, and task 1's model program solves its example.
+// Every program the lesson shows compiles cleanly, task 1's model program solves its example,
+// and the examples of the tasks catch the typical mistakes.
 class LessonProgramsTest : public QObject
 {
     Q_OBJECT
@@ -92,22 +127,79 @@ private slots:
         QCOMPARE(program.size(), 23);
         QCOMPARE(program.first(), QStringLiteral("#include<iostream>"));
         const QString executable = folder.filePath(QStringLiteral("task1"));
-        const Compiled result =
+        const Compiled compiled =
             compile(program.join(QLatin1Char('\n')) + QLatin1Char('\n'), executable);
-        QVERIFY2(result.ok, qPrintable(result.diagnostics));
+        QVERIFY2(compiled.ok, qPrintable(compiled.diagnostics));
 
         const QStringList statement = sheet.mid(2, 9);
         const QString input = afterLabel(statement, QStringLiteral("Пример:"));
         const QString expected = afterLabel(statement, QStringLiteral("Изход:"));
         QVERIFY(!input.isEmpty() && !expected.isEmpty());
-        QProcess run;
-        run.start(executable, {});
-        QVERIFY(run.waitForStarted());
-        run.write((input + QLatin1Char('\n')).toUtf8());
-        run.closeWriteChannel();
-        QVERIFY(run.waitForFinished(10000));
-        QCOMPARE(run.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()).simplified(), expected);
+        const Run result = run(executable, input);
+        QVERIFY(result.finished);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.output, expected);
+    }
+
+    // A task's example must catch the typical mistake: a right solution prints the expected
+    // output, a solution with the mistake prints something else.
+    void taskExamples_tellRightFromWrong_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("task 2: maximum started at 0")
+            << 2
+            << QStringLiteral("int m = a[0];\nfor (int i = 1; i < n; i++) if (a[i] > m) m = a[i];\n"
+                              "std::printf(\"%d\\n\", m);")
+            << QStringLiteral("int m = 0;\nfor (int i = 0; i < n; i++) if (a[i] > m) m = a[i];\n"
+                              "std::printf(\"%d\\n\", m);");
+        QTest::newRow("task 3: minimum started at 0")
+            << 3
+            << QStringLiteral("int m = a[0];\nfor (int i = 1; i < n; i++) if (a[i] < m) m = a[i];\n"
+                              "std::printf(\"%d\\n\", m);")
+            << QStringLiteral("int m = 0;\nfor (int i = 0; i < n; i++) if (a[i] < m) m = a[i];\n"
+                              "std::printf(\"%d\\n\", m);");
+        QTest::newRow("task 4: integer division")
+            << 4
+            << QStringLiteral("int s = 0;\nfor (int i = 0; i < n; i++) s += a[i];\n"
+                              "std::printf(\"%g\\n\", double(s) / n);")
+            << QStringLiteral("int s = 0;\nfor (int i = 0; i < n; i++) s += a[i];\n"
+                              "std::printf(\"%d\\n\", s / n);");
+        QTest::newRow("task 6: integer division")
+            << 6
+            << QStringLiteral("int s = 0, k = 0;\n"
+                              "for (int i = 0; i < n; i++) if (a[i] > 0) { s += a[i]; k++; }\n"
+                              "std::printf(\"%.2f\\n\", k > 0 ? double(s) / k : 0.0);")
+            << QStringLiteral("int s = 0, k = 0;\n"
+                              "for (int i = 0; i < n; i++) if (a[i] > 0) { s += a[i]; k++; }\n"
+                              "std::printf(\"%.2f\\n\", k > 0 ? double(s / k) : 0.0);");
+    }
+
+    void taskExamples_tellRightFromWrong()
+    {
+        QFETCH(int, task);
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        const QStringList statement = lesson.Uslowie_L[task].items().mid(2);
+        const QString input = afterLabel(statement, QStringLiteral("Пример:"));
+        const QString expected = afterLabel(statement, QStringLiteral("Изход:"));
+        QVERIFY(!input.isEmpty() && !expected.isEmpty());
+        const auto outputOf = [&](const QString& body,
+                                  const QString& name) -> std::optional<QString> {
+            const QString executable = folder.filePath(name.arg(task));
+            const QString source = QString::fromLatin1(kReadArray) + body + QStringLiteral("\n}\n");
+            if (!compile(source, executable).ok)
+                return std::nullopt;
+            const Run result = run(executable, input);
+            return result.finished ? std::optional(result.output) : std::nullopt;
+        };
+        const std::optional<QString> rightOutput = outputOf(right, QStringLiteral("right%1"));
+        QVERIFY(rightOutput);
+        QCOMPARE(*rightOutput, expected);
+        const std::optional<QString> wrongOutput = outputOf(wrong, QStringLiteral("wrong%1"));
+        QVERIFY(wrongOutput);
+        QVERIFY2(*wrongOutput != expected, qPrintable(expected));
     }
 };
 
