@@ -528,7 +528,7 @@ def g05():
 
 def g06():
     c = Canvas(560, 370, "Сума на елементите на масив")
-    values = [4, 7, 2, 5, 3]
+    values = [3, 8, 1, 9, 4]  # the example of task 1
     x0, y0 = 150, 58
     centres = cells(c, x0, y0, values, ch=46)
     c.text(x0 - 14, y0 + 23, "a", font("mono-bold", 18), INK, "rm")
@@ -621,7 +621,7 @@ def g09():
                    aligns=["c", "l", "c", "c"])
     note = font("sans", 15)
     c.text(MARGIN, bottom + 24,
-           "При цели числа / дава цялата част от частното: 7 / 2 = 3.",
+           "При цели числа / отрязва дробната част: 7 / 2 = 3.",
            note, INK, "lm")
     c.text(MARGIN, bottom + 48,
            "Операторът % дава остатъка: 7 % 2 = 1, защото 7 = 2 · 3 + 1.",

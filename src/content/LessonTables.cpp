@@ -147,14 +147,14 @@ std::array<ui::TextList, 4> pictureMaps()
 {
     return {
         // Pictures of the glossary terms.
-        pictureMap(QStringLiteral("речник"), 36,
-                   {{1, 9}, {3, 10}, {6, 3}, {9, 4}, {14, 11}, {15, 12}, {16, 14}, {18, 18}}),
-        // Pictures of the task statements.
-        pictureMap(QStringLiteral("задача"), 36,
-                   {{1, 6}, {2, 7}, {4, 15}, {9, 17}, {15, 13}, {19, 19}, {20, 19}}),
+        pictureMap(
+            QStringLiteral("речник"), 36,
+            {{1, 9}, {3, 10}, {6, 3}, {9, 4}, {11, 19}, {14, 11}, {15, 12}, {16, 14}, {18, 18}}),
+        // Pictures of the task statements: none gives the solution away.
+        pictureMap(QStringLiteral("задача"), 36, {{1, 1}, {3, 5}, {15, 13}, {19, 19}, {20, 19}}),
         // Pictures of the model solutions; item 0 is the lesson code.
         pictureMap(QStringLiteral("ZEB1"), 36,
-                   {{1, 4}, {2, 7}, {3, 8}, {5, 15}, {9, 17}, {15, 16}}),
+                   {{1, 6}, {2, 7}, {3, 8}, {4, 15}, {5, 15}, {9, 17}, {15, 16}}),
         // Pictures of the plan entries.
         pictureMap(QStringLiteral("0"), 21, {{1, 2}}),
     };

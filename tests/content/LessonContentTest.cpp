@@ -210,7 +210,12 @@ private slots:
         QTest::newRow("plan entry 2") << 3 << 2 << 0;
         QTest::newRow("term 1") << 0 << 1 << 9;
         QTest::newRow("term 2") << 0 << 2 << 0;
-        QTest::newRow("task 3 statement") << 1 << 3 << 0;
+        QTest::newRow("term 11, break") << 0 << 11 << 19;
+        QTest::newRow("task 1 statement") << 1 << 1 << 1;
+        QTest::newRow("task 1 solution") << 2 << 1 << 6;
+        QTest::newRow("task 2 statement") << 1 << 2 << 0;
+        QTest::newRow("task 3 statement") << 1 << 3 << 5;
+        QTest::newRow("task 4 solution") << 2 << 4 << 15;
         QTest::newRow("task 15 statement") << 1 << 15 << 13;
         QTest::newRow("task 15 solution") << 2 << 15 << 16;
     }

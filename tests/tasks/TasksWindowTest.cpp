@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(tasks.Text_Un[2]->text(),
                  QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
         QCOMPARE(tasks.DisplayKind, 1);
-        QCOMPARE(tasks.Picture_Un[0]->picture().source(), fixture.content().Grafika_G[6].source());
+        QCOMPARE(tasks.Picture_Un[0]->picture().source(), fixture.content().Grafika_G[1].source());
     }
 
     void sixItemSheet_readsFourLinesAndFiveEmptyOnes()
@@ -54,14 +54,14 @@ private slots:
         QCOMPARE(tasks.Text_Un[2]->text(), QStringLiteral("\r\n") +
                                                sheet.mid(2).join(QStringLiteral("\r\n")) +
                                                QString(QStringLiteral("\r\n")).repeated(5));
-        QVERIFY(tasks.Picture_Un[0]->picture().source() == fixture.content().Grafika_G[7].source());
+        QVERIFY(tasks.Picture_Un[0]->picture().isEmpty());
     }
 
-    void task3_hasNoPicture()
+    void task4_hasNoPicture()
     {
         LessonFixture fixture;
         tasks::TasksWindow& tasks = openTasks(fixture);
-        tasks.List_Un[1]->select(2);
+        tasks.List_Un[1]->select(3);
         QVERIFY(tasks.Picture_Un[0]->picture().isEmpty());
     }
 
