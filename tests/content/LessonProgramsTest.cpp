@@ -2,6 +2,7 @@
 #include "content/LessonContent.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -29,13 +30,75 @@ QStringList programsIn(const QString& text)
     return programs;
 }
 
+// Whether a line reads as C++: no Cyrillic letter outside its string literals. Comments in
+// the lesson's code are in Latin letters, and its prose is in Cyrillic.
+bool isCodeLine(const QString& line)
+{
+    static const QRegularExpression literal(QStringLiteral("\"[^\"]*\""));
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return !line.trimmed().isEmpty() && !QString(line).remove(literal).contains(cyrillic);
+}
+
+// The code fragments of a text outside its complete programs: runs of code lines with at
+// least one statement. The first line of a glossary text is the term's name, not code.
+QStringList fragmentsIn(const QString& text, bool glossary)
+{
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (glossary)
+        lines.removeFirst();
+    QStringList fragments;
+    QStringList current;
+    bool inProgram = false;
+    const auto close = [&] {
+        if (current.join(QLatin1Char('\n')).contains(QLatin1Char(';')))
+            fragments.append(current.join(QLatin1Char('\n')));
+        current.clear();
+    };
+    for (const QString& line : lines) {
+        inProgram = inProgram || line.startsWith(QStringLiteral("#include"));
+        if (inProgram) {
+            inProgram = line != QStringLiteral("}");
+            continue;
+        }
+        if (isCodeLine(line))
+            current.append(line);
+        else
+            close();
+    }
+    close();
+    return fragments;
+}
+
+// A fragment inside a program that declares the names the lesson's fragments use.
+QString wrapped(const QString& fragment)
+{
+    return QStringLiteral(R"(#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+using namespace std;
+int main()
+{
+    [[maybe_unused]] int a[100] = {5, 3, 8, 1, 9};
+    [[maybe_unused]] int b[100] = {};
+    [[maybe_unused]] int n = 5, i = 0, x = 3, y = 4, s = 0, sum = 0, cnt = 0, max = 0;
+    {
+%1
+    }
+    return 0;
+}
+)")
+        .arg(fragment);
+}
+
 struct Compiled
 {
     bool ok = false;
     QString diagnostics;
 };
 
-Compiled compile(const QString& source, const QString& executable)
+Compiled compile(const QString& source, const QString& executable,
+                 const QStringList& warnings = {QStringLiteral("-Werror")})
 {
     QFile file(executable + QStringLiteral(".cpp"));
     if (!file.open(QIODevice::WriteOnly))
@@ -44,9 +107,10 @@ Compiled compile(const QString& source, const QString& executable)
     file.close();
     QProcess compiler;
     compiler.setProcessChannelMode(QProcess::MergedChannels);
-    compiler.start(QStringLiteral("g++"), {QStringLiteral("-std=c++17"), QStringLiteral("-Wall"),
-                                           QStringLiteral("-Wextra"), QStringLiteral("-Werror"),
-                                           QStringLiteral("-o"), executable, file.fileName()});
+    compiler.start(QStringLiteral("g++"),
+                   QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-Wall"),
+                               QStringLiteral("-Wextra")} +
+                       warnings + QStringList{QStringLiteral("-o"), executable, file.fileName()});
     if (!compiler.waitForFinished(120000))
         return {false, QStringLiteral("g++ did not finish: ") + compiler.errorString()};
     return {compiler.exitCode() == 0 && compiler.exitStatus() == QProcess::NormalExit,
@@ -97,7 +161,7 @@ QString afterLabel(const QStringList& lines, const QString& label)
 
 } // namespace
 
-// Every program the lesson shows compiles cleanly, task 1's model program solves its example,
+// Every program and fragment the lesson shows compiles, task 1's model program solves its example,
 // and the examples of the tasks catch the typical mistakes.
 class LessonProgramsTest : public QObject
 {
@@ -117,6 +181,31 @@ private slots:
                     programs[i], folder.filePath(QStringLiteral("point%1_%2").arg(point).arg(i)));
                 QVERIFY2(result.ok, qPrintable(programs[i] + result.diagnostics));
             }
+        }
+    }
+
+    // The fragments of the points and the glossary compile inside a small program. A fragment
+    // that shows a mistake ("GRESHNO") must compile, warnings aside: the mistake is the point.
+    void fragments_compile()
+    {
+        QStringList fragments;
+        for (int point = 1; point <= 3; ++point)
+            fragments += fragmentsIn(lesson.Podtochki[point], false);
+        QVERIFY(fragments.size() >= 8);
+        for (int term = 1; term <= 20; ++term)
+            fragments += fragmentsIn(lesson.Glos[term], true);
+        QVERIFY(fragments.size() >= 25);
+        for (int i = 0; i < fragments.size(); ++i) {
+            const bool showsMistake = fragments[i].contains(QStringLiteral("GRESHNO"));
+            const QStringList warnings =
+                showsMistake
+                    ? QStringList{}
+                    : QStringList{QStringLiteral("-Werror"), QStringLiteral("-Wno-unused-variable"),
+                                  QStringLiteral("-Wno-unused-but-set-variable")};
+            const Compiled result =
+                compile(wrapped(fragments[i]), folder.filePath(QStringLiteral("fragment%1").arg(i)),
+                        warnings);
+            QVERIFY2(result.ok, qPrintable(fragments[i] + QLatin1Char('\n') + result.diagnostics));
         }
     }
 
