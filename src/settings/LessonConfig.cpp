@@ -119,14 +119,18 @@ ConfigOutcome LoadLessonConfig(content::LessonContent& lesson, const QString& di
     if (bytes.size() != kConfigFileSize)
         return refused(ConfigResult::WrongSize);
 
+    // The code comes first: another lesson's file need not fit this lesson's counts, and
+    // the teacher must hear that it belongs to another lesson.
     const ConfigRecord identity = readConfigRecord(bytes, kLimitsRecord);
-    if (identity.Text[0] > kTextCapacity || !withinLimits(lesson, bytes))
+    if (identity.Text[0] > kTextCapacity)
         return refused(ConfigResult::OutOfLimits);
     const QString code = DecodeConfigText(identity);
     if (code != lesson.lessonCode()) {
         lesson.List_Ur[3].setItem(kServiceCode, code);
         return refused(ConfigResult::WrongLessonCode);
     }
+    if (!withinLimits(lesson, bytes))
+        return refused(ConfigResult::OutOfLimits);
 
     for (int k = 1; k <= kRecordCount; ++k)
         ApplyConfigRecord(lesson, readConfigRecord(bytes, k), k);

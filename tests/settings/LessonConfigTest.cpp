@@ -213,16 +213,27 @@ private slots:
     void wrongLessonCode_showsOnlyTheCode_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::newRow("other letter case") << QStringLiteral("zeb1");
-        QTest::newRow("other lesson") << QStringLiteral("ZEB2");
-        QTest::newRow("cyrillic look-alike") << QStringLiteral("ЗЕБ1");
-        QTest::newRow("no code") << QString();
+        QTest::addColumn<int>("takingPart");
+        QTest::addColumn<int>("offered");
+        const int tasks = content::kTaskCount;
+        QTest::newRow("other letter case") << QStringLiteral("zeb1") << tasks << 1;
+        QTest::newRow("other lesson") << QStringLiteral("ZEB2") << tasks << 1;
+        QTest::newRow("cyrillic look-alike") << QStringLiteral("ЗЕБ1") << tasks << 1;
+        QTest::newRow("no code") << QString() << tasks << 1;
+        // Another lesson's counts need not fit this one: the teacher hears of the wrong lesson.
+        QTest::newRow("other lesson offering more tasks")
+            << QStringLiteral("ZEB2") << tasks + 10 << tasks + 5;
+        QTest::newRow("other lesson with a negative count") << QStringLiteral("ZEB2") << -1 << 0;
     }
 
     void wrongLessonCode_showsOnlyTheCode()
     {
         QFETCH(QString, code);
+        QFETCH(int, takingPart);
+        QFETCH(int, offered);
         Records records = acceptedRecords();
+        records[0].Count = takingPart;
+        records[1].Count = offered;
         QVERIFY(settings::encodeConfigText(code, records[3]));
         QVERIFY(write(records));
 
