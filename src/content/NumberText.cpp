@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -90,6 +91,17 @@ QString withSignBlank(qint64 value)
 {
     const QString digits = QString::number(value);
     return value < 0 ? digits : QLatin1Char(' ') + digits;
+}
+
+QString versionText(double hundredths)
+{
+    const double version = hundredths / 100;
+    QString text = QString::number(version, 'f', QLocale::FloatingPointShortest);
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0.")))
+        text.remove(1, 1);
+    return version < 0 ? text : QLatin1Char(' ') + text;
 }
 
 } // namespace content

@@ -22,4 +22,9 @@ qint64 roundHalfEven(double value);
 // Decimal text of a whole number with one leading blank when it is not negative (" 96", "-3").
 QString withSignBlank(qint64 value);
 
+// A version held as hundredths, as the caption shows it: the shortest decimal text without
+// an exponent, a blank before a number that is not negative and no zero before the decimal
+// point (96 gives " .96", 100000000 gives " 1000000").
+QString versionText(double hundredths);
+
 } // namespace content

@@ -22,19 +22,6 @@ using namespace settings::flag;
 constexpr int kShortestPlanEntry = 7;
 constexpr int kSortKeyLength = 4;
 
-// The version as the caption shows it: hundredths written in the shortest form, with a
-// blank before a number that is not negative and no zero before the decimal point.
-QString versionText(double hundredths)
-{
-    const double version = hundredths / 100;
-    QString text = QString::number(version, 'g', QLocale::FloatingPointShortest);
-    if (text.startsWith(QStringLiteral("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QStringLiteral("-0.")))
-        text.remove(1, 1);
-    return version < 0 ? text : QLatin1Char(' ') + text;
-}
-
 } // namespace
 
 int LessonWindow::SettingFlag(int n) const
@@ -176,7 +163,7 @@ void LessonWindow::composeCaption()
     const content::LessonContent& lesson = m_run.content();
     setWindowTitle(windowTitle() + QLatin1Char(' ') + lesson.Plan_Dovel.item(0) +
                    QStringLiteral("  Версия ") +
-                   versionText(content::readNumber(lesson.List_Ur[3].item(3))) +
+                   content::versionText(content::readNumber(lesson.List_Ur[3].item(3))) +
                    QStringLiteral(" от ") + lesson.List_Ur[3].item(10));
 }
 

@@ -104,6 +104,31 @@ private slots:
         QCOMPARE(content::withSignBlank(0), QStringLiteral(" 0"));
         QCOMPARE(content::withSignBlank(-3), QStringLiteral("-3"));
     }
+
+    // Every count a configuration file can hold, the largest and smallest included, is shown
+    // without an exponent.
+    void versionText_data()
+    {
+        QTest::addColumn<double>("hundredths");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("as built") << 96.0 << QStringLiteral(" .96");
+        QTest::newRow("whole") << 100.0 << QStringLiteral(" 1");
+        QTest::newRow("two decimals") << 125.0 << QStringLiteral(" 1.25");
+        QTest::newRow("one decimal") << 10.0 << QStringLiteral(" .1");
+        QTest::newRow("one hundredth") << 1.0 << QStringLiteral(" .01");
+        QTest::newRow("zero") << 0.0 << QStringLiteral(" 0");
+        QTest::newRow("negative") << -96.0 << QStringLiteral("-.96");
+        QTest::newRow("a million") << 100000000.0 << QStringLiteral(" 1000000");
+        QTest::newRow("largest count") << 2147483647.0 << QStringLiteral(" 21474836.47");
+        QTest::newRow("smallest count") << -2147483648.0 << QStringLiteral("-21474836.48");
+    }
+
+    void versionText()
+    {
+        QFETCH(double, hundredths);
+        QFETCH(QString, text);
+        QCOMPARE(content::versionText(hundredths), text);
+    }
 };
 
 REGISTER_TEST(NumberTextTest);
