@@ -14,12 +14,13 @@ struct Entry
     QStringList lines;
 };
 
+constexpr int kYesNoYesDefault = 4;
 constexpr int kStop = 16;
 constexpr int kOkSecondDefault = 256;
 constexpr int kYesNoNoDefault = 260;
 constexpr int kStopSecondDefault = 272;
 
-const std::array<Entry, 7> kLessonCatalogue = {{
+const std::array<Entry, 8> kLessonCatalogue = {{
     {1,
      kStopSecondDefault,
      {QStringLiteral("1"), QStringLiteral("Липсва съответстващ конфигурационен файл  "),
@@ -43,6 +44,14 @@ const std::array<Entry, 7> kLessonCatalogue = {{
      {QStringLiteral("9"), QStringLiteral("Отговорите не можаха да бъдат записани във файла"),
       QStringLiteral("%1"), QStringLiteral("Причина: %2"),
       QStringLiteral("Урокът ще бъде затворен без запис на отговорите.")}},
+    // Answers of an interrupted lesson were found: %1 the date, %2 the time it was last
+    // written, %3 the number of tasks with an answer. Yes is the default: the pupil's work
+    // is what is expected back.
+    {10,
+     kYesNoYesDefault,
+     {QStringLiteral("Открити са отговорите Ви от урок, прекъснат на %1 г. в %2 ч."),
+      QStringLiteral("Брой задачи с отговор: %3"),
+      QStringLiteral("Желаете ли да бъдат възстановени?")}},
     {27,
      kOkSecondDefault,
      {QStringLiteral("27"), QStringLiteral("Нужно е да аргументирате отговора си като напишете"),

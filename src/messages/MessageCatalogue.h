@@ -37,6 +37,7 @@ constexpr int kConfigMissing = 1;
 constexpr int kConfirmExit = 2;
 constexpr int kConfigDamaged = 3;
 constexpr int kAnswersRecordFailed = 9;
+constexpr int kRestoreAnswers = 10;
 } // namespace lesson_code
 
 // Codes of the tasks window's messages.

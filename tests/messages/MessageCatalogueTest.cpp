@@ -83,6 +83,19 @@ private slots:
         QCOMPARE(message.style, 16);
     }
 
+    void restoreQuestion_yesIsTheDefault()
+    {
+        const ui::Message message = messages::messageFor(
+            Catalogue::Lesson, messages::lesson_code::kRestoreAnswers,
+            {QStringLiteral("12.03.2025"), QStringLiteral("10:41"), QStringLiteral("3")});
+        QCOMPARE(message.text,
+                 QStringLiteral("Открити са отговорите Ви от урок, прекъснат на 12.03.2025 г. "
+                                "в 10:41 ч.\r\nБрой задачи с отговор: 3\r\n"
+                                "Желаете ли да бъдат възстановени?"));
+        QCOMPARE(message.style, 4);
+        QCOMPARE(message.title, QStringLiteral("Електронен урок"));
+    }
+
     void answers_data()
     {
         QTest::addColumn<int>("code");

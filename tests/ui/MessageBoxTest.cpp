@@ -28,6 +28,9 @@ private slots:
         QTest::newRow("256 plain")
             << 256 << QStringList{QStringLiteral("OK")} << int(QMessageBox::NoIcon)
             << QStringLiteral("OK") << ui::Button::Ok;
+        QTest::newRow("4 yes no, yes default")
+            << 4 << QStringList{QStringLiteral("Да"), QStringLiteral("Не")}
+            << int(QMessageBox::NoIcon) << QStringLiteral("Да") << ui::Button::Yes;
         QTest::newRow("260 yes no")
             << 260 << QStringList{QStringLiteral("Да"), QStringLiteral("Не")}
             << int(QMessageBox::NoIcon) << QStringLiteral("Не") << ui::Button::No;
