@@ -77,7 +77,8 @@ private:
     TimeTables& m_tables;
     const MonotonicClock& m_clock;
     int m_task = 0;
-    // Kept in whole milliseconds, so that adding up ticks never drifts.
+    // Kept in whole milliseconds, so that adding up ticks never drifts. Before any task has
+    // started, the window reports 10 seconds left.
     qint64 m_remainingMs = 10'000;
     qint64 m_limitMs = 0;
     qint64 m_hintMs = 0;
