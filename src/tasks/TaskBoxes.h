@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/LessonContent.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace tasks {
+
+// What the task boxes of the tasks window hold, worked out from the lesson's task sheets.
+// `scrambled` is settings flag 31: the sheets' lines are stored scrambled.
+
+// A stored line as the pupil reads it.
+QString readableLine(const QString& stored, bool scrambled);
+
+// The statement box: a CR LF before each statement line, empty lines included.
+QString statementText(const content::LessonContent& lesson, int task, bool scrambled);
+
+// The hint box once the hint is given: the header, an empty line, the hint.
+QString hintText(const content::LessonContent& lesson, int task, bool scrambled);
+
+// The solution box: a CR LF before each line of the model program; empty when the task has
+// none.
+QString solutionText(const content::LessonContent& lesson, int task, bool scrambled);
+
+// What the solution box shows once the task's time has run out. The first task always shows
+// its solution; the others only when settings flag 6 allows every solution.
+enum class AfterTimeUp { Solution, Refusal };
+AfterTimeUp afterTimeUp(int task, bool everySolution);
+
+// The solution box's text when the solution is refused.
+QString solutionRefusal();
+
+// Whether choosing a task unlocks the answer box: its time limit item (Wremena(1)) is still
+// above 0. A task whose time has run out leaves the box as it was.
+bool answerUnlocks(QStringView timeLimit);
+
+} // namespace tasks
