@@ -27,8 +27,8 @@ public:
     SchemeTargets schemeTargets() const;
 
     // Test access: the size list and the text box, to drive and read as the user does.
-    const ui::ListBox& sizeListForTest() const { return *List_Font; }
-    const ui::TextBox& textFieldForTest() const { return *Obsho_Pole; }
+    ui::ListBox& sizeListForTest() { return *List_Font; }
+    ui::TextBox& textFieldForTest() { return *Obsho_Pole; }
 
 private:
     void Form_Load();

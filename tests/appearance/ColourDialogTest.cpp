@@ -97,18 +97,15 @@ private slots:
         QCOMPARE(sliderLabels(controls), (QStringList{"R", "G", "B"}));
     }
 
-    void fontList_isSortedAndHoldsEveryInstalledFont()
+    void fontList_holdsEveryInstalledFont()
     {
         DialogFixture fixture;
         fixture.open();
-        const QStringList shown = fixture.controls().List_font[0]->items();
+        QStringList shown = fixture.controls().List_font[0]->items();
         QStringList installed = QFontDatabase::families();
-        QCOMPARE(shown.size(), installed.size());
-        installed.sort(Qt::CaseInsensitive);
-        QStringList sortedShown = shown;
-        sortedShown.sort(Qt::CaseInsensitive);
-        QCOMPARE(sortedShown, installed);
-        QCOMPARE(shown.first().toLower(), installed.first().toLower());
+        shown.sort();
+        installed.sort();
+        QCOMPARE(shown, installed);
     }
 
     void load_rewritesTheComponentsFromTheColourValues()

@@ -17,9 +17,9 @@ struct FocusFixture
 };
 
 // Picks a size in the size list as the user does: scrolls to it and clicks it.
-void clickSize(const FocusWindow& window, const QString& size)
+void clickSize(FocusWindow& window, const QString& size)
 {
-    auto& list = const_cast<ui::ListBox&>(window.sizeListForTest());
+    ui::ListBox& list = window.sizeListForTest();
     QListWidgetItem* entry = list.item(list.items().indexOf(size));
     QVERIFY(entry);
     list.scrollToItem(entry);
@@ -44,7 +44,7 @@ private slots:
         window.open(QStringLiteral("Масивът е редица\r\nот елементи."),
                     FocusWindow::Editing::ReadOnly);
 
-        const ui::TextBox& field = window.textFieldForTest();
+        ui::TextBox& field = window.textFieldForTest();
         QVERIFY(window.isVisible());
         QVERIFY(!window.isModal());
         QCOMPARE(field.text(), QStringLiteral("Масивът е редица\r\nот елементи."));
@@ -146,7 +146,7 @@ private slots:
         window.open(QStringLiteral("текст"), FocusWindow::Editing::ReadOnly);
 
         QCOMPARE(window.surface()->palette().color(QPalette::Window), QColor(0, 255, 0));
-        const ui::TextBox& field = window.textFieldForTest();
+        ui::TextBox& field = window.textFieldForTest();
         QCOMPARE(field.palette().color(QPalette::Base), QColor(Qt::black));
         QCOMPARE(field.palette().color(QPalette::Text), QColor(Qt::white));
         QCOMPARE(field.font().pointSize(), 10);
