@@ -21,10 +21,4 @@ void Shape::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), m_fill);
 }
 
-QColor fromColourValue(quint32 value)
-{
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-
 } // namespace ui

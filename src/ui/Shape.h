@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Placed.h"
+#include "WindowsColour.h"
 
 #include <QColor>
 
@@ -21,8 +22,5 @@ protected:
 private:
     QColor m_fill;
 };
-
-// A colour given as a Windows colour value: red in the low byte, then green, then blue.
-QColor fromColourValue(quint32 value);
 
 } // namespace ui

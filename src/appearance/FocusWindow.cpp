@@ -1,0 +1,97 @@
+#include "FocusWindow.h"
+
+#include "content/NumberText.h"
+#include "ui/ControlColours.h"
+
+namespace appearance {
+
+namespace {
+
+constexpr int kSmallestSize = 10;
+constexpr int kLargestSize = 40;
+
+} // namespace
+
+FocusWindow::FocusWindow(ui::TextList& answerLog, const ui::TextList& colourSettings)
+    : m_answerLog(answerLog), m_colourSettings(colourSettings)
+{
+    setWindowTitle(QStringLiteral("Изберете желана стойност за размер на шрифта"));
+    setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    ui::setBackColour(surface(), design_colour::kFocusWindow);
+
+    List_Font = new ui::ListBox(surface());
+    List_Font->moveTwips({120, 120, 1815, 330});
+    List_Font->setToolTip(QStringLiteral(" Изберете желан размер на шрифта"));
+    for (int size = kSmallestSize; size <= kLargestSize; size += 2)
+        List_Font->addItem(QString::number(size));
+    List_Font->setClickHandler([this] { List_Font_Click(); });
+
+    Obsho_Pole = new ui::TextBox(surface());
+    Obsho_Pole->moveTwips({120, 600, 11500, 6315});
+    Obsho_Pole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Obsho_Pole->setToolTip(QStringLiteral("Настройте размерите на цялата форма чрез мишката"));
+
+    setClientSizeTwips(kFocusClientWidth, kFocusClientHeight);
+    // Closing only hides the window: the next opening shows it again as it was.
+    setCloseHandler([this] { hide(); });
+    surface()->onResize = [this] { FitFocusField(); };
+    Form_Load();
+}
+
+void FocusWindow::Form_Load()
+{
+    QFont large = Obsho_Pole->font();
+    large.setPointSize(List_Font->itemText(0).toInt());
+    Obsho_Pole->setFont(large);
+    ui::setBackColour(Obsho_Pole,
+                      colourItem(m_colourSettings, settings_item::colour(Role::TextBackground)));
+    ui::setForeColour(Obsho_Pole,
+                      colourItem(m_colourSettings, settings_item::colour(Role::TextColour)));
+    ui::setBackColour(surface(),
+                      colourItem(m_colourSettings, settings_item::colour(Role::FormBackground)));
+    FitFocusField();
+}
+
+void FocusWindow::open(const QString& text, Editing editing)
+{
+    Obsho_Pole->setReadOnly(editing == Editing::ReadOnly);
+    Obsho_Pole->setText(text);
+    const qint64 index = content::roundHalfEven(
+        content::readNumber(m_answerLog.item(answer_log_item::kFocusSizeIndex)));
+    if (index >= 0 && index < List_Font->count())
+        List_Font->select(static_cast<int>(index));
+    show();
+    raise();
+    activateWindow();
+}
+
+void FocusWindow::List_Font_Click()
+{
+    const int index = List_Font->selectedIndex();
+    QFont large = Obsho_Pole->font();
+    large.setPointSize(List_Font->itemText(index).toInt());
+    Obsho_Pole->setFont(large);
+    m_answerLog.setItem(answer_log_item::kFocusSize, List_Font->itemText(index));
+    m_answerLog.setItem(answer_log_item::kFocusSizeIndex, QString::number(index));
+}
+
+void FocusWindow::FitFocusField()
+{
+    const float perPixel = ui::twipsPerPixel(this);
+    const QRect outer = frameGeometry();
+    const float outerWidth = static_cast<float>(outer.width()) * perPixel;
+    const float outerHeight = static_cast<float>(outer.height()) * perPixel;
+    const auto listHeights = static_cast<float>(
+        content::roundHalfEven(4.0 * static_cast<double>(List_Font->twips().height)));
+    Obsho_Pole->setWidthTwips(static_cast<float>(content::integerPart(0.95 * outerWidth)));
+    if (outerHeight > listHeights)
+        Obsho_Pole->setHeightTwips(
+            static_cast<float>(content::integerPart(outerHeight - listHeights)));
+}
+
+SchemeTargets FocusWindow::schemeTargets() const
+{
+    return {{surface()}, {}, {Obsho_Pole}, {}};
+}
+
+} // namespace appearance

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ColourScheme.h"
+#include "ui/FormWindow.h"
+#include "ui/ListBox.h"
+#include "ui/TextBox.h"
+#include "ui/TextList.h"
+
+namespace appearance {
+
+// Dovel_Zad: one text in large type, at a size the user picks, in a window the user can
+// resize. The chosen size outlives the window in items 4 and 5 of the answer-log list
+// List_Ur(1); the colours come from the colour and font settings list List_Un(2).
+class FocusWindow : public ui::FormWindow
+{
+public:
+    enum class Editing { ReadOnly, Editable };
+
+    // Creates the window hidden and loads it from the two lists, which outlive it.
+    FocusWindow(ui::TextList& answerLog, const ui::TextList& colourSettings);
+
+    // Shows `text` at the size last chosen, without making the window modal; a further
+    // opening replaces the text and brings the window back.
+    void open(const QString& text, Editing editing);
+
+    // What the colour scheme sets here: the window's background and the text box's colours.
+    SchemeTargets schemeTargets() const;
+
+    // Test access: the size list and the text box, to drive and read as the user does.
+    ui::ListBox& sizeListForTest() { return *List_Font; }
+    ui::TextBox& textFieldForTest() { return *Obsho_Pole; }
+
+private:
+    void Form_Load();
+    void List_Font_Click();
+    void FitFocusField();
+
+    ui::TextList& m_answerLog;
+    const ui::TextList& m_colourSettings;
+    ui::ListBox* List_Font = nullptr;
+    ui::TextBox* Obsho_Pole = nullptr;
+};
+
+// Items of List_Ur(1) that keep the focus view's size: the point size and its index.
+namespace answer_log_item {
+constexpr int kFocusSize = 4;
+constexpr int kFocusSizeIndex = 5;
+} // namespace answer_log_item
+
+// Client area of the focus window as designed, in twips.
+constexpr float kFocusClientWidth = 11715;
+constexpr float kFocusClientHeight = 6915;
+
+} // namespace appearance

@@ -1,0 +1,157 @@
+#include "appearance/FocusWindow.h"
+#include "content/LessonTables.h"
+#include "ui/ControlColours.h"
+
+#include <QTest>
+
+using appearance::FocusWindow;
+namespace log_item = appearance::answer_log_item;
+
+namespace {
+
+// The lists the focus window lives on, with their contents at the start of a run.
+struct FocusFixture
+{
+    ui::TextList answerLog = content::answerLog();
+    ui::TextList colourSettings = content::colourSettings();
+};
+
+// Picks a size in the size list as the user does: scrolls to it and clicks it.
+void clickSize(FocusWindow& window, const QString& size)
+{
+    ui::ListBox& list = window.sizeListForTest();
+    QListWidgetItem* entry = list.item(list.items().indexOf(size));
+    QVERIFY(entry);
+    list.scrollToItem(entry);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(entry).center());
+}
+
+} // namespace
+
+// The focus view: the text in large type at the size last chosen, fitted to the window.
+class FocusWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstOpening_showsTheTextAt10Points()
+    {
+        FocusFixture lists;
+        FocusWindow window(lists.answerLog, lists.colourSettings);
+        QVERIFY(window.isHidden());
+        QCOMPARE(lists.answerLog.item(log_item::kFocusSize), QStringLiteral("12"));
+
+        window.open(QStringLiteral("Масивът е редица\r\nот елементи."),
+                    FocusWindow::Editing::ReadOnly);
+
+        ui::TextBox& field = window.textFieldForTest();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isModal());
+        QCOMPARE(field.text(), QStringLiteral("Масивът е редица\r\nот елементи."));
+        QVERIFY(field.isReadOnly());
+        QCOMPARE(field.font().pointSize(), 10);
+        QCOMPARE(window.sizeListForTest().selectedText(), QStringLiteral("10"));
+        QCOMPARE(lists.answerLog.item(log_item::kFocusSize), QStringLiteral("10"));
+        QCOMPARE(lists.answerLog.item(log_item::kFocusSizeIndex), QStringLiteral("0"));
+    }
+
+    void chosenSize_isKeptAcrossOpenings()
+    {
+        FocusFixture lists;
+        FocusWindow window(lists.answerLog, lists.colourSettings);
+        window.open(QStringLiteral("точка 2"), FocusWindow::Editing::ReadOnly);
+        clickSize(window, QStringLiteral("24"));
+        QCOMPARE(window.textFieldForTest().font().pointSize(), 24);
+        QCOMPARE(lists.answerLog.item(log_item::kFocusSize), QStringLiteral("24"));
+        QCOMPARE(lists.answerLog.item(log_item::kFocusSizeIndex), QStringLiteral("7"));
+
+        window.close();
+        QVERIFY(window.isHidden());
+        window.open(QStringLiteral("отговор"), FocusWindow::Editing::Editable);
+
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.textFieldForTest().text(), QStringLiteral("отговор"));
+        QVERIFY(!window.textFieldForTest().isReadOnly());
+        QCOMPARE(window.textFieldForTest().font().pointSize(), 24);
+        QCOMPARE(window.sizeListForTest().selectedText(), QStringLiteral("24"));
+    }
+
+    void sizeIndexLeftByAnEarlierWindow_isTakenAtOpening()
+    {
+        FocusFixture lists;
+        lists.answerLog.setItem(log_item::kFocusSize, QStringLiteral("40"));
+        lists.answerLog.setItem(log_item::kFocusSizeIndex, QStringLiteral("15"));
+        FocusWindow window(lists.answerLog, lists.colourSettings);
+        window.open(QStringLiteral("текст"), FocusWindow::Editing::ReadOnly);
+        QCOMPARE(window.textFieldForTest().font().pointSize(), 40);
+    }
+
+    void fitFocusField_data()
+    {
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("height");
+        // Outer sizes in pixels of 15 twips; the text box keeps its height (-1 here) when the
+        // window is not taller than four list heights, 1320 twips.
+        QTest::newRow("wide and tall") << QSize(800, 600) << 11400.0f << 7680.0f;
+        QTest::newRow("one pixel above the limit") << QSize(300, 89) << 4275.0f << 15.0f;
+        QTest::newRow("at the limit") << QSize(301, 88) << 4289.0f << -1.0f;
+        QTest::newRow("below the limit") << QSize(200, 50) << 2850.0f << -1.0f;
+    }
+
+    void fitFocusField()
+    {
+        QFETCH(QSize, outer);
+        QFETCH(float, width);
+        QFETCH(float, height);
+        FocusFixture lists;
+        FocusWindow window(lists.answerLog, lists.colourSettings);
+        window.open(QString(), FocusWindow::Editing::ReadOnly);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const float heightBefore = window.textFieldForTest().twips().height;
+        const QSize frame = window.frameGeometry().size() - window.size();
+        window.resize(outer - frame);
+        QTRY_COMPARE(window.frameGeometry().size(), outer);
+
+        const ui::TwipsRect field = window.textFieldForTest().twips();
+        QCOMPARE(field.width, width);
+        QCOMPARE(field.height, height < 0 ? heightBefore : height);
+        QCOMPARE(field.left, 120.0f);
+        QCOMPARE(field.top, 600.0f);
+        QCOMPARE(window.sizeListForTest().twips(), (ui::TwipsRect{120, 120, 1815, 330}));
+    }
+
+    void colours_comeFromTheSettingsListAtLoad()
+    {
+        FocusFixture lists;
+        lists.colourSettings.setItem(3, QStringLiteral("255"));
+        lists.colourSettings.setItem(7, QStringLiteral("16777215"));
+        lists.colourSettings.setItem(11, QString::number(ui::kSystemWindowText));
+        FocusWindow window(lists.answerLog, lists.colourSettings);
+
+        QCOMPARE(ui::backColour(window.surface()), 255);
+        QCOMPARE(ui::backColour(&window.textFieldForTest()), 16777215);
+        QCOMPARE(ui::foreColour(&window.textFieldForTest()), ui::kSystemWindowText);
+    }
+
+    void schemeAppliedBeforeTheFirstOpening_showsWhenOpened()
+    {
+        FocusFixture lists;
+        FocusWindow window(lists.answerLog, lists.colourSettings);
+        appearance::Scheme scheme = appearance::designScheme();
+        scheme.colours = {65280, 0, 16777215, 255};
+        appearance::applyScheme(scheme, {window.schemeTargets()});
+        QVERIFY(window.isHidden());
+
+        window.open(QStringLiteral("текст"), FocusWindow::Editing::ReadOnly);
+
+        QCOMPARE(window.surface()->palette().color(QPalette::Window), QColor(0, 255, 0));
+        ui::TextBox& field = window.textFieldForTest();
+        QCOMPARE(field.palette().color(QPalette::Base), QColor(Qt::black));
+        QCOMPARE(field.palette().color(QPalette::Text), QColor(Qt::white));
+        QCOMPARE(field.font().pointSize(), 10);
+    }
+};
+
+QTEST_MAIN(FocusWindowTest)
+#include "FocusWindowTest.moc"
