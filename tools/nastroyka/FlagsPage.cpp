@@ -46,7 +46,8 @@ FlagsPage::FlagsPage(SettingsDocument& document, QWidget* parent)
     second->addStretch();
     auto* third = new QVBoxLayout;
     QWidget* information = makeGroup(groups[2].title, groups[2].flags);
-    information->layout()->addWidget(makeInformationEffects());
+    auto* informationLayout = static_cast<QGridLayout*>(information->layout());
+    informationLayout->addWidget(makeInformationEffects(), informationLayout->rowCount(), 0, 1, 2);
     third->addWidget(information);
     third->addStretch();
     layout->addLayout(first, 0, 0);
@@ -69,7 +70,10 @@ QString FlagsPage::informationState(int i) const
 QWidget* FlagsPage::makeGroup(const QString& title, const QList<int>& flags)
 {
     auto* group = new QGroupBox(title, this);
-    auto* layout = new QVBoxLayout(group);
+    auto* layout = new QGridLayout(group);
+    layout->setVerticalSpacing(2);
+    layout->setColumnStretch(1, 1);
+    int row = 0;
     for (int n : flags) {
         const QString meaning = setup::flagMeaning(n);
         // The meaning wraps in a label of its own; a check box's text would not.
@@ -81,12 +85,9 @@ QWidget* FlagsPage::makeGroup(const QString& title, const QList<int>& flags)
         description->setWordWrap(true);
         description->setBuddy(box);
         auto* problem = new ProblemLabel(box, group);
-        auto* row = new QGridLayout;
-        row->addWidget(box, 0, 0, Qt::AlignTop);
-        row->addWidget(description, 0, 1);
-        row->addWidget(problem, 1, 1);
-        row->setColumnStretch(1, 1);
-        layout->addLayout(row);
+        layout->addWidget(box, row, 0, Qt::AlignTop);
+        layout->addWidget(description, row++, 1);
+        layout->addWidget(problem, row++, 1);
         m_boxes.insert(n, box);
         m_problems.insert(n, problem);
         connect(box, &QCheckBox::clicked, this,
@@ -101,6 +102,7 @@ QWidget* FlagsPage::makeInformationEffects()
     effects->setToolTip(QStringLiteral("Елемент е отворен само когато всички флагове, които го "
                                        "назовават, са включени."));
     auto* layout = new QGridLayout(effects);
+    layout->setVerticalSpacing(2);
     int row = 0;
     for (const InformationItem& item : m_informationItems) {
         auto* state = new QLabel(effects);

@@ -2,7 +2,7 @@
 
 #include "ProblemLabel.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,26 +27,26 @@ LessonBox::LessonBox(SettingsDocument& document, QWidget* parent)
         {Kind::Date, QStringLiteral("&Дата:"),
          QStringLiteral("година-месец-ден, например 2009-10-28")},
     };
-    auto* layout = new QGridLayout(this);
-    int column = 0;
+    auto* layout = new QHBoxLayout(this);
     for (const Caption& caption : captions) {
         auto* edit = new QLineEdit(this);
         edit->setAccessibleName(caption.label.mid(1).chopped(1));
         edit->setToolTip(caption.hint);
-        edit->setPlaceholderText(caption.hint);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("2009-10-28")) +
+                            24);
         auto* label = new QLabel(caption.label, this);
         label->setBuddy(edit);
         auto* problem = new ProblemLabel(edit, this);
-        layout->addWidget(label, 0, column);
-        layout->addWidget(edit, 0, column + 1);
-        layout->addWidget(problem, 1, column, 1, 2);
-        layout->setColumnStretch(column + 1, 1);
-        column += 2;
+        problem->setToolTip(caption.hint);
+        layout->addWidget(label);
+        layout->addWidget(edit);
+        layout->addWidget(problem, 1);
         const Setting setting{caption.kind};
         m_fields.append({setting, edit, problem});
         connect(edit, &QLineEdit::textEdited, this,
                 [this, setting](const QString& text) { m_document.set(setting, text); });
     }
+    layout->addStretch();
     connect(&m_document, &SettingsDocument::replaced, this, &LessonBox::showValues);
     connect(&m_document, &SettingsDocument::changed, this, &LessonBox::showProblems);
     showValues();

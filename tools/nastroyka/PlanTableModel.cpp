@@ -78,8 +78,6 @@ QVariant PlanTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case Number:
-        return QStringLiteral("№");
     case Title:
         return QStringLiteral("Точка от плана");
     case Length:
@@ -100,8 +98,6 @@ QVariant PlanTableModel::display(int point, int column) const
     const qsizetype length = m_document.facts().pointLengths.value(point - 1);
     const qint32 factor = m_document.number(factorSetting(point));
     switch (column) {
-    case Number:
-        return point;
     case Title:
         return m_document.facts().pointTitles.value(point - 1);
     case Length:

@@ -12,7 +12,7 @@ class PlanTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Number, Title, Length, Factor, Seconds, Minutes, Problems, ColumnCount };
+    enum Column { Title, Length, Factor, Seconds, Minutes, Problems, ColumnCount };
 
     explicit PlanTableModel(SettingsDocument& document, QObject* parent = nullptr);
 

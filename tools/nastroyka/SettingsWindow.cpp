@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ namespace {
 const QString kWindowTitle = QStringLiteral("Настройка на урока");
 
 // Fits a 1366 × 768 screen with its task bar.
-constexpr QSize kPreferredSize(1300, 700);
+constexpr QSize kPreferredSize(1300, 680);
 
 QWidget* scrolled(QWidget* page)
 {
@@ -56,7 +57,7 @@ SettingsWindow::SettingsWindow(setup::LessonFacts facts, std::unique_ptr<Prompts
     m_problems = new QListWidget(m_problemBox);
     m_problems->setAccessibleName(QStringLiteral("Проблеми"));
     m_problems->setWordWrap(true);
-    m_problems->setMaximumHeight(m_problems->fontMetrics().lineSpacing() * 5 + 8);
+    m_problems->setMaximumHeight(m_problems->fontMetrics().lineSpacing() * 4 + 8);
     (new QVBoxLayout(m_problemBox))->addWidget(m_problems);
 
     auto* layout = new QVBoxLayout(central);
@@ -87,6 +88,17 @@ SettingsWindow::SettingsWindow(setup::LessonFacts facts, std::unique_ptr<Prompts
     QAction* quit =
         file->addAction(QStringLiteral("&Изход"), Qt::CTRL | Qt::Key_Q, this, &QWidget::close);
     quit->setObjectName(QStringLiteral("quit"));
+
+    // Pages by keys from anywhere in the window, not only from the tab bar.
+    const auto turn = [this](int step) {
+        m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) %
+                                m_tabs->count());
+    };
+    for (const auto& [keys, step] : {std::pair(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1),
+                                     std::pair(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [turn, step] { turn(step); });
+    m_tabs->setToolTip(QStringLiteral("Страниците се сменят и с Ctrl+PgDown и Ctrl+PgUp."));
 
     connect(&m_document, &SettingsDocument::changed, this, &SettingsWindow::showState);
     showState();
@@ -233,6 +245,8 @@ void SettingsWindow::showState()
     if (m_document.hadUnusedData())
         m_problems->addItem(QStringLiteral("Файлът има данни на места, които урокът не чете; "
                                            "при запис там се записват нули."));
+    m_problems->setVisible(m_problems->count() > 0);
+    m_problemBox->setFlat(m_problems->count() == 0);
     const int count = m_document.problems().size();
     m_problemBox->setTitle(count == 0 ? QStringLiteral("Проблеми: няма, урокът ще приеме файла")
                            : m_document.isRefused()
