@@ -5,6 +5,7 @@
 #include "content/NumberText.h"
 #include "messages/MessageCatalogue.h"
 #include "settings/Flags.h"
+#include "settings/LevelMultiplier.h"
 #include "settings/SettingFlag.h"
 #include "ui/Shape.h"
 
@@ -240,7 +241,7 @@ void TasksWindow::LoadTaskTimes(int kind)
 {
     const int n = selectedTask();
     const double level = content::readNumber(m_lesson.Wremena[kLevels].item(n));
-    const double multiplier = level > 2 ? 1000 : level > 1 ? 10 : 1;
+    const double multiplier = settings::levelMultiplier(level);
     if (kind == 1)
         RemainingTime = multiplier * content::readNumber(m_lesson.Wremena[kTimeLimits].item(n));
     else if (kind == 2)

@@ -80,9 +80,7 @@ QString negativeCount(qint32 value)
 void addUnusedPlaces(const ConfigRecords& records, const LessonFacts& facts,
                      QList<PlacedProblem>& problems)
 {
-    ConfigRecords carried{};
-    for (const Setting& setting : settingList(facts))
-        storeValue(valueText(records, setting), setting, carried);
+    const ConfigRecords carried = carriedRecords(records, facts);
 
     const QString reason =
         QStringLiteral("урокът не чете това място, а то не е празно (тази програма пише там нули)");

@@ -362,6 +362,14 @@ QString storeValue(const QString& text, const Setting& setting, ConfigRecords& r
     return {};
 }
 
+ConfigRecords carriedRecords(const ConfigRecords& records, const LessonFacts& facts)
+{
+    ConfigRecords carried{};
+    for (const Setting& setting : settingList(facts))
+        storeValue(valueText(records, setting), setting, carried);
+    return carried;
+}
+
 std::optional<QDate> versionDate(qint32 yyyymmdd)
 {
     const QDate date(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);

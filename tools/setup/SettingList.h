@@ -58,6 +58,10 @@ QString valueText(const ConfigRecords& records, const Setting& setting);
 // untouched, or empty text when it could.
 QString storeValue(const QString& text, const Setting& setting, ConfigRecords& records);
 
+// The records as their settings carry them: every place that no setting holds is zero, as
+// this program writes it.
+ConfigRecords carriedRecords(const ConfigRecords& records, const LessonFacts& facts);
+
 // The date a version date of the file (yyyymmdd) stands for, if it is one.
 std::optional<QDate> versionDate(qint32 yyyymmdd);
 
