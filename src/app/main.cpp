@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace {
 
@@ -34,6 +36,13 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = app::answerCommandLine(
             app::readCommandLine(QApplication::arguments().mid(1)), out, err))
         return *exitCode;
+
+    // The lesson speaks Bulgarian whatever the system's language, and so do Qt's own texts (the
+    // text boxes' context menus) when Qt's translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Bulgarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     // The desktop entry and the icon the menu shows belong to the lesson's windows too.
     QGuiApplication::setDesktopFileName(QStringLiteral("elektronen-urok"));
