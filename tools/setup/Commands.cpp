@@ -20,7 +20,7 @@ QString usage(const LessonFacts& facts)
                           "  %1 write НАСТРОЙКИ.txt [%2]\n"
                           "  %1 read %2\n"
                           "  %1 check ФАЙЛ\n"
-                          "  %1 --help\n")
+                          "  %1 --help | --version\n")
         .arg(kToolName, facts.fileName);
 }
 
@@ -42,11 +42,10 @@ QString help(const LessonFacts& facts)
         QStringLiteral(
             "%1 — настройка на електронния урок „%2“\n"
             "\n"
-            "Урокът чете настройките си от файла %3 в папката, от която се стартира\n"
-            "(обикновено това е папката, в която е и самият урок). Без този файл урокът\n"
-            "работи с всички възможности изключени. Тази програма прави файла от текст\n"
-            "с настройки, който учителят пише и променя, показва готов файл като такъв\n"
-            "текст и проверява и двата.\n"
+            "Урокът чете настройките си от файла %3 в папката, от която се стартира.\n"
+            "Без този файл урокът работи с всички възможности изключени. Тази програма\n"
+            "прави файла от текст с настройки, който учителят пише и променя, показва\n"
+            "готов файл като такъв текст и проверява и двата.\n"
             "\n"
             "Команди:\n"
             "  %1 write НАСТРОЙКИ.txt [%3]\n"
@@ -63,6 +62,8 @@ QString help(const LessonFacts& facts)
             "      конфигурационен файл, всеки друг — като текст с настройки.\n"
             "  %1 --help\n"
             "      Показва тази помощ.\n"
+            "  %1 --version\n"
+            "      Показва версията на програмата.\n"
             "\n"
             "Текстът с настройки:\n"
             "  Текст в UTF-8, по една настройка на ред: „ключ = стойност“. Редовете, които\n"
@@ -258,6 +259,10 @@ int runSetup(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const qsizetype count = arguments.size();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         out << help(tool.facts());
+        return kSuccess;
+    }
+    if (command == QLatin1String("--version") && count == 1) {
+        out << kToolName << QLatin1Char(' ') << QStringLiteral(LESSON_VERSION) << '\n';
         return kSuccess;
     }
     if (command == QLatin1String("write") && (count == 2 || count == 3))
