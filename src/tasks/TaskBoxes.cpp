@@ -71,7 +71,7 @@ AfterTimeUp afterTimeUp(int task, bool everySolution)
 
 QString solutionRefusal()
 {
-    return QStringLiteral("Нямате достъп за разглеждане на решението!");
+    return QStringLiteral("Нямате достъп за раглеждане на решението!");
 }
 
 bool answerUnlocks(QStringView timeLimit)

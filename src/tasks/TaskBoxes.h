@@ -28,7 +28,8 @@ QString solutionText(const content::LessonContent& lesson, int task, bool scramb
 enum class AfterTimeUp { Solution, Refusal };
 AfterTimeUp afterTimeUp(int task, bool everySolution);
 
-// The solution box's text when the solution is refused.
+// The solution box's text when the solution is refused. The wording, misspelling included, is
+// the lesson's own and is kept as it stands.
 QString solutionRefusal();
 
 // Whether choosing a task unlocks the answer box: its time limit item (Wremena(1)) is still

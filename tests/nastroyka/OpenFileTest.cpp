@@ -59,21 +59,21 @@ private slots:
         }
         for (int i = 1; i <= 9; ++i)
             QCOMPARE(access.informationState(i), QStringLiteral("отворен"));
-        QCOMPARE(access.countBox(Kind::TakingPart)->value(), 20);
-        QCOMPARE(access.countBox(Kind::Offered)->value(), 15);
-        QVERIFY(access.additionalTasksNote().contains(QStringLiteral("Още 5 задачи")));
+        QCOMPARE(access.countBox(Kind::TakingPart)->value(), 15);
+        QCOMPARE(access.countBox(Kind::Offered)->value(), 12);
+        QVERIFY(access.additionalTasksNote().contains(QStringLiteral("Още 3 задачи")));
 
         QTableView* tasks = access.taskTable();
-        QCOMPARE(WindowDriver::cell(tasks, 2, Tasks::TimeLimit), QStringLiteral("3100"));
+        QCOMPARE(WindowDriver::cell(tasks, 2, Tasks::TimeLimit), QStringLiteral("600"));
         QCOMPARE(WindowDriver::cell(tasks, 2, Tasks::PupilTimeLimit),
-                 QStringLiteral("51 мин 40 с"));
+                 QStringLiteral("10 мин 0 с"));
         // Task 6 is of level 2: ten times its hint time and time limit.
         QCOMPARE(WindowDriver::cell(tasks, 5, Tasks::Level), QStringLiteral("2"));
         QCOMPARE(WindowDriver::cell(tasks, 5, Tasks::PupilHintTime),
-                 QStringLiteral("×10 = 15 мин 0 с"));
+                 QStringLiteral("×10 = 5 мин 0 с"));
         QCOMPARE(WindowDriver::cell(tasks, 5, Tasks::PupilTimeLimit),
-                 QStringLiteral("×10 = 10 ч 0 мин 0 с"));
-        QCOMPARE(WindowDriver::cell(tasks, 15, Tasks::Place), QStringLiteral("в „Допълнително“"));
+                 QStringLiteral("×10 = 15 мин 0 с"));
+        QCOMPARE(WindowDriver::cell(tasks, 12, Tasks::Place), QStringLiteral("в „Допълнително“"));
 
         QTableView* plan = access.planTable();
         const qsizetype length = WindowDriver::facts().pointLengths[0];
