@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "settings/LessonConfig.h"
@@ -100,6 +101,32 @@ private slots:
                  qPrintable(run.err));
         QCOMPARE(readFile(file), QByteArray("the file before"));
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), 2);
+    }
+
+    // A full disk: the earlier file stays whole and the tool fails with the reason.
+    void write_onAFullDisk_keepsTheEarlierFile_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("room for part of the file") << 300;
+    }
+
+    void write_onAFullDisk_keepsTheEarlierFile()
+    {
+        QFETCH(int, room);
+        const QString text = path(QStringLiteral("настройки.txt"));
+        const QString file = path(QStringLiteral("ZEB1.DFG"));
+        QVERIFY(writeFile(text, "флаг 1 = 1\n"));
+        const QByteArray earlier = settings::writeConfigFile(facts.defaults);
+        QVERIFY(writeFile(file, earlier));
+        // The child's exit code is the tool's, or 99 when it claimed to have written the file.
+        const int result = testing_support::runWithFileSizeLimit(room, [&] {
+            const Run run = runSetup({QStringLiteral("write"), text, file});
+            const bool reported = run.err.contains(QStringLiteral("не може да бъде записан"));
+            return run.out.isEmpty() && reported ? run.exitCode : 99;
+        });
+        QCOMPARE(result, setup::kProblems);
+        QCOMPARE(readFile(file), earlier);
     }
 
     void write_warnsOfAnotherName()
