@@ -158,7 +158,8 @@ private slots:
             QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n")));
         QVERIFY(report.text.contains(
             QDir::toNativeSeparators(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT")))));
-        QVERIFY(report.text.contains(QStringLiteral("Причина: ")));
+        QVERIFY2(report.text.contains(QStringLiteral("Причина: На мястото на файла има папка (")),
+                 qPrintable(report.text));
         QCOMPARE(fixture.platform.endCount, 1);
     }
 

@@ -122,7 +122,8 @@ private slots:
         // The child's exit code is the tool's, or 99 when it claimed to have written the file.
         const int result = testing_support::runWithFileSizeLimit(room, [&] {
             const Run run = runSetup({QStringLiteral("write"), text, file});
-            const bool reported = run.err.contains(QStringLiteral("не може да бъде записан"));
+            const bool reported = run.err.contains(
+                QStringLiteral("не може да бъде записан: Файлът е твърде голям за диска ("));
             return run.out.isEmpty() && reported ? run.exitCode : 99;
         });
         QCOMPARE(result, setup::kProblems);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using testing_support::readFile;
 using testing_support::runWithFileSizeLimit;
@@ -50,11 +51,52 @@ private slots:
         const int result = runWithFileSizeLimit(room, [&] {
             const std::optional<QString> failure =
                 ui::writeFileAtomically(path, QByteArray(size, 'x'));
-            return failure && !failure->isEmpty() ? 0 : 1;
+            return failure && failure->startsWith(QStringLiteral("Файлът е твърде голям за диска"))
+                       ? 0
+                       : 1;
         });
         QCOMPARE(result, 0);
         QCOMPARE(readFile(path), earlier);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ZEB1.DFG"});
+    }
+
+    // The reason names what is in the way, whatever Qt's own words say.
+    void unwritable_saysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("needsPermissions");
+        QTest::newRow("a folder in place of the file")
+            << "OTGOWORI.TXT"
+            << "На мястото на файла има папка (Is a directory)" << false;
+        QTest::newRow("no such folder")
+            << "липсваща/OTGOWORI.TXT"
+            << "Папката не съществува (No such file or directory)" << false;
+        QTest::newRow("a read-only file")
+            << "ZEB1.DFG"
+            << "Файлът е защитен срещу запис (Permission denied)" << true;
+        QTest::newRow("a read-only folder")
+            << "заключена/ZEB1.DFG"
+            << "Нямате права за запис в папката (Permission denied)" << true;
+    }
+
+    void unwritable_saysWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(bool, needsPermissions);
+        if (needsPermissions && ::geteuid() == 0)
+            QSKIP("the superuser may write anywhere");
+        QTemporaryDir folder;
+        QDir(folder.path()).mkdir(QStringLiteral("OTGOWORI.TXT"));
+        QDir(folder.path()).mkdir(QStringLiteral("заключена"));
+        const QString readOnlyFile = folder.filePath(QStringLiteral("ZEB1.DFG"));
+        QVERIFY(writeFile(readOnlyFile, earlier));
+        QVERIFY(QFile::setPermissions(readOnlyFile, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("заключена")),
+                                      QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(ui::writeFileAtomically(folder.filePath(name), "new"), reason);
+        QCOMPARE(readFile(readOnlyFile), earlier);
     }
 };
 

@@ -156,8 +156,7 @@ public:
         const std::optional<QString> failure =
             ui::writeFileAtomically(filePath, settings::writeConfigFile(parsed.records));
         if (failure) {
-            error() << QStringLiteral("Файлът „%1“ не може да бъде записан (%2): проверете дали "
-                                      "папката съществува и дали имате право да пишете в нея.\n")
+            error() << QStringLiteral("Файлът „%1“ не може да бъде записан: %2.\n")
                            .arg(filePath, *failure);
             return kProblems;
         }
