@@ -130,6 +130,63 @@ private slots:
         QCOMPARE(readFile(file), earlier);
     }
 
+    // Writing over the settings text, or under a name the lesson never reads, is a slip the
+    // tool stops unless told it is meant.
+    void write_refusesTheTextItselfAndOtherNames_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("the text itself")
+            << "настройки.txt" << false << setup::kWrongUse << "самият текст";
+        QTest::newRow("the text by another path")
+            << "./настройки.txt" << false << setup::kWrongUse << "самият текст";
+        QTest::newRow("not a configuration file")
+            << "настройки2.txt" << false << setup::kWrongUse << "завършва на .DFG";
+        QTest::newRow("not a configuration file, forced")
+            << "настройки2.txt" << true << setup::kSuccess << "Записан е";
+        QTest::newRow("the text itself, forced")
+            << "настройки.txt" << true << setup::kSuccess << "Записан е";
+    }
+
+    void write_refusesTheTextItselfAndOtherNames()
+    {
+        QFETCH(QString, output);
+        QFETCH(bool, force);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        const QString text = path(QStringLiteral("настройки.txt"));
+        QVERIFY(writeFile(text, "флаг 1 = 1\n"));
+        const QString file = path(output);
+        QStringList arguments = {QStringLiteral("write"), text, file};
+        if (force)
+            arguments.insert(1, QStringLiteral("--force"));
+        const Run run = runSetup(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
+        if (exitCode == setup::kSuccess) {
+            QCOMPARE(readFile(file).size(), settings::kConfigFileSize);
+        } else {
+            QCOMPARE(readFile(text), QByteArray("флаг 1 = 1\n"));
+            QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), 1);
+        }
+    }
+
+    void check_listsAHundredProblemsAndCountsTheRest()
+    {
+        QByteArray text;
+        for (int line = 1; line <= 150; ++line)
+            text += "флак " + QByteArray::number(line) + " = 1\n";
+        QVERIFY(writeFile(path(QStringLiteral("настройки.txt")), text));
+        const Run run = runSetup({QStringLiteral("check"), path(QStringLiteral("настройки.txt"))});
+        QCOMPARE(run.exitCode, setup::kProblems);
+        QCOMPARE(run.out.count(QStringLiteral("непознат ключ")), 100);
+        QVERIFY(run.out.contains(QStringLiteral("ред 100: ")));
+        QVERIFY2(run.out.contains(QStringLiteral("\n  … и още 50\nПроблеми: 150.\n")),
+                 qPrintable(run.out));
+    }
+
     void write_warnsOfAnotherName()
     {
         const QString text = path(QStringLiteral("настройки.txt"));
