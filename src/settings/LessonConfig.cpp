@@ -114,8 +114,12 @@ ConfigOutcome LoadLessonConfig(content::LessonContent& lesson, const QString& di
     QFile file(path);
     // A byte more than the file should hold tells a longer file from a good one; a file that
     // cannot be read reads as empty, and the teacher hears that the file is bad.
-    const QByteArray bytes =
-        file.open(QIODevice::ReadOnly) ? file.read(kConfigFileSize + 1) : QByteArray();
+    return applyLessonConfig(lesson, file.open(QIODevice::ReadOnly) ? file.read(kConfigFileSize + 1)
+                                                                    : QByteArray());
+}
+
+ConfigOutcome applyLessonConfig(content::LessonContent& lesson, const QByteArray& bytes)
+{
     if (bytes.size() != kConfigFileSize)
         return refused(ConfigResult::WrongSize);
 

@@ -23,6 +23,9 @@ QString configFileName(const content::LessonContent& lesson);
 // lesson code in the service list for the teacher to see.
 ConfigOutcome LoadLessonConfig(content::LessonContent& lesson, const QString& directory);
 
+// Checks and applies the bytes of a configuration file, as LoadLessonConfig does the file's.
+ConfigOutcome applyLessonConfig(content::LessonContent& lesson, const QByteArray& bytes);
+
 // Writes what record k (1 to 6) carries into the lesson's tables. Record 1 also drops the
 // stored tasks beyond the number taking part, and the later records fill in values of the
 // tasks that remain, so the records go in order.

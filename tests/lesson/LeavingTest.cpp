@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "LessonFixture.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
@@ -13,6 +14,7 @@ using testing_support::LessonFixture;
 Q_DECLARE_METATYPE(ui::DriveType)
 
 using testing_support::readFile;
+using testing_support::runWithFileSizeLimit;
 
 // Leaving the lesson: the question, the answers record and the end of the run.
 class LeavingTest : public QObject
@@ -156,8 +158,44 @@ private slots:
             QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n")));
         QVERIFY(report.text.contains(
             QDir::toNativeSeparators(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT")))));
-        QVERIFY(report.text.contains(QStringLiteral("Причина: ")));
+        QVERIFY2(report.text.contains(QStringLiteral("Причина: На мястото на файла има папка (")),
+                 qPrintable(report.text));
         QCOMPARE(fixture.platform.endCount, 1);
+    }
+
+    // A full disk: the earlier record stays whole, the pupil is told, and the lesson ends.
+    void fullDisk_keepsTheEarlierRecordAndSaysSo_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("room for part of the record") << 1024;
+    }
+
+    void fullDisk_keepsTheEarlierRecordAndSaysSo()
+    {
+        QFETCH(int, room);
+        LessonFixture fixture;
+        const ConfigFileBuilder config = ConfigFileBuilder().flag(12);
+        lesson::LessonWindow& window = fixture.start(&config);
+        const QString path = fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"));
+        const QByteArray earlier = ui::toWindows1251(lesson::answersRecordText(
+            ui::TextList({QStringLiteral(" "), QStringLiteral("отговорът от миналия път")}), 1));
+        QVERIFY(testing_support::writeFile(path, earlier));
+        for (int task = 1; task <= 12; ++task)
+            fixture.content().List_Un[3].setItem(task,
+                                                 QStringLiteral("дълъг отговор ").repeated(8));
+        fixture.platform.shown.clear();
+        fixture.platform.answers = {ui::Button::Yes};
+        // The child tells by its exit code whether it reported the failure and then ended.
+        const int result = runWithFileSizeLimit(room, [&] {
+            window.Izhod->trigger();
+            const bool reported =
+                fixture.platform.shown.size() == 2 &&
+                fixture.platform.shown[1].text.startsWith(QStringLiteral("9\r\n"));
+            return reported && fixture.platform.endCount == 1 ? 0 : 1;
+        });
+        QCOMPARE(result, 0);
+        QCOMPARE(readFile(path), earlier);
     }
 };
 

@@ -128,6 +128,34 @@ private slots:
         }
     }
 
+    // A text reads the same whatever its line ends: one that starts with a comment once read
+    // as one long comment when its lines ended in CR alone.
+    void lineEnds_readAlike_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QFile file(QStringLiteral(SAMPLE_SETTINGS));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow("sample text") << file.readAll();
+        QTest::newRow("problems after a comment")
+            << QByteArray("# начало\nфлаг 4 = 1\n\nфлак 10 = 1\nзадача 3 ниво = 0\nфлаг 4 = 0\n");
+    }
+
+    void lineEnds_readAlike()
+    {
+        QFETCH(QByteArray, text);
+        const auto reading = [](const QByteArray& text) {
+            const setup::ParsedSettings parsed = setup::parseSettingsText(text, facts());
+            QStringList problems;
+            for (const setup::Problem& problem : parsed.problems)
+                problems += setup::describe(problem);
+            return std::make_pair(settings::writeConfigFile(parsed.records), problems);
+        };
+        const auto withLf = reading(text);
+        QCOMPARE(reading(QByteArray(text).replace("\n", "\r\n")), withLf);
+        QCOMPARE(reading(QByteArray(text).replace('\n', '\r')), withLf);
+        QVERIFY(withLf.first != settings::writeConfigFile(facts().defaults));
+    }
+
     void valuesRead_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -147,6 +175,7 @@ private slots:
             << QByteArray("задача 07 време = +30") << "задача 7 време" << 30;
         QTest::newRow("byte order mark and CR LF")
             << QByteArray("\xEF\xBB\xBF# начало\r\nфлаг 4 = 1\r\n") << "флаг 4" << 1;
+        QTest::newRow("CR alone") << QByteArray("# начало\rфлаг 4 = 1\r") << "флаг 4" << 1;
         QTest::newRow("no final line end")
             << QByteArray("точка 2 четене = 4") << "точка 2 четене" << 4;
         QTest::newRow("missing keys keep defaults")
@@ -174,6 +203,10 @@ private slots:
             << QByteArray("флаг 1 = 1\nфлак 10 = 1\n") << QList<int>{2} << "може би „флаг 10“";
         QTest::newRow("latin letter in a key")
             << QByteArray("флaг 7 = 1") << QList<int>{1} << "латински";
+        QTest::newRow("a paragraph for a key")
+            << (QByteArray("флаг ").repeated(100) + "= 1") << QList<int>{1}
+            << QStringLiteral("непознат ключ „%1…“")
+                   .arg(QStringLiteral("флаг ").repeated(8).left(39));
         QTest::newRow("no such flag") << QByteArray("флаг 41 = 1") << QList<int>{1} << "от 1 до 40";
         QTest::newRow("no such task")
             << QByteArray("задача 21 ниво = 1") << QList<int>{1} << "от 1 до 20";

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
 #include "settings/LessonConfig.h"
@@ -100,6 +101,90 @@ private slots:
                  qPrintable(run.err));
         QCOMPARE(readFile(file), QByteArray("the file before"));
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), 2);
+    }
+
+    // A full disk: the earlier file stays whole and the tool fails with the reason.
+    void write_onAFullDisk_keepsTheEarlierFile_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("room for part of the file") << 300;
+    }
+
+    void write_onAFullDisk_keepsTheEarlierFile()
+    {
+        QFETCH(int, room);
+        const QString text = path(QStringLiteral("настройки.txt"));
+        const QString file = path(QStringLiteral("ZEB1.DFG"));
+        QVERIFY(writeFile(text, "флаг 1 = 1\n"));
+        const QByteArray earlier = settings::writeConfigFile(facts.defaults);
+        QVERIFY(writeFile(file, earlier));
+        // The child's exit code is the tool's, or 99 when it claimed to have written the file.
+        const int result = testing_support::runWithFileSizeLimit(room, [&] {
+            const Run run = runSetup({QStringLiteral("write"), text, file});
+            const bool reported = run.err.contains(
+                QStringLiteral("не може да бъде записан: Файлът е твърде голям за диска ("));
+            return run.out.isEmpty() && reported ? run.exitCode : 99;
+        });
+        QCOMPARE(result, setup::kProblems);
+        QCOMPARE(readFile(file), earlier);
+    }
+
+    // Writing over the settings text, or under a name the lesson never reads, is a slip the
+    // tool stops unless told it is meant.
+    void write_refusesTheTextItselfAndOtherNames_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("the text itself")
+            << "настройки.txt" << false << setup::kWrongUse << "самият текст";
+        QTest::newRow("the text by another path")
+            << "./настройки.txt" << false << setup::kWrongUse << "самият текст";
+        QTest::newRow("not a configuration file")
+            << "настройки2.txt" << false << setup::kWrongUse << "завършва на .DFG";
+        QTest::newRow("not a configuration file, forced")
+            << "настройки2.txt" << true << setup::kSuccess << "Записан е";
+        QTest::newRow("the text itself, forced")
+            << "настройки.txt" << true << setup::kSuccess << "Записан е";
+    }
+
+    void write_refusesTheTextItselfAndOtherNames()
+    {
+        QFETCH(QString, output);
+        QFETCH(bool, force);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        const QString text = path(QStringLiteral("настройки.txt"));
+        QVERIFY(writeFile(text, "флаг 1 = 1\n"));
+        const QString file = path(output);
+        QStringList arguments = {QStringLiteral("write"), text, file};
+        if (force)
+            arguments.insert(1, QStringLiteral("--force"));
+        const Run run = runSetup(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
+        if (exitCode == setup::kSuccess) {
+            QCOMPARE(readFile(file).size(), settings::kConfigFileSize);
+        } else {
+            QCOMPARE(readFile(text), QByteArray("флаг 1 = 1\n"));
+            QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), 1);
+        }
+    }
+
+    void check_listsAHundredProblemsAndCountsTheRest()
+    {
+        QByteArray text;
+        for (int line = 1; line <= 150; ++line)
+            text += "флак " + QByteArray::number(line) + " = 1\n";
+        QVERIFY(writeFile(path(QStringLiteral("настройки.txt")), text));
+        const Run run = runSetup({QStringLiteral("check"), path(QStringLiteral("настройки.txt"))});
+        QCOMPARE(run.exitCode, setup::kProblems);
+        QCOMPARE(run.out.count(QStringLiteral("непознат ключ")), 100);
+        QVERIFY(run.out.contains(QStringLiteral("ред 100: ")));
+        QVERIFY2(run.out.contains(QStringLiteral("\n  … и още 50\nПроблеми: 150.\n")),
+                 qPrintable(run.out));
     }
 
     void write_warnsOfAnotherName()

@@ -8,16 +8,20 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace setup {
 
 namespace {
 
+constexpr qsizetype kListedProblems = 100;
+
 QString usage(const LessonFacts& facts)
 {
     return QStringLiteral("Употреба:\n"
-                          "  %1 write НАСТРОЙКИ.txt [%2]\n"
+                          "  %1 write [--force] НАСТРОЙКИ.txt [%2]\n"
                           "  %1 read %2\n"
                           "  %1 check ФАЙЛ\n"
                           "  %1 --help | --version\n")
@@ -48,10 +52,11 @@ QString help(const LessonFacts& facts)
             "готов файл като такъв текст и проверява и двата.\n"
             "\n"
             "Команди:\n"
-            "  %1 write НАСТРОЙКИ.txt [%3]\n"
+            "  %1 write [--force] НАСТРОЙКИ.txt [%3]\n"
             "      Записва конфигурационния файл от текста с настройки; без второ име го\n"
             "      записва като %3 в текущата папка. Ако в текста има проблем, не\n"
-            "      записва нищо.\n"
+            "      записва нищо. Не записва и върху самия текст, нито под име, което не\n"
+            "      завършва на .DFG, освен ако е дадено --force.\n"
             "  %1 read %3\n"
             "      Показва файла като пълен текст с настройки, с коментар към всяка\n"
             "      настройка. За да го промените, запишете текста във файл:\n"
@@ -141,11 +146,13 @@ public:
 
     const LessonFacts& facts() const { return m_facts; }
 
-    int write(const QString& textPath, const QString& filePath)
+    int write(const QString& textPath, const QString& filePath, bool force)
     {
         const std::optional<QByteArray> text = readFile(textPath);
         if (!text)
             return kProblems;
+        if (!force && !writableName(textPath, filePath))
+            return kWrongUse;
         const ParsedSettings parsed = parseSettingsText(*text, m_facts);
         if (!parsed.problems.isEmpty()) {
             error() << QStringLiteral("Текстът „%1“ има проблеми:\n").arg(textPath);
@@ -157,8 +164,7 @@ public:
         const std::optional<QString> failure =
             ui::writeFileAtomically(filePath, settings::writeConfigFile(parsed.records));
         if (failure) {
-            error() << QStringLiteral("Файлът „%1“ не може да бъде записан (%2): проверете дали "
-                                      "папката съществува и дали имате право да пишете в нея.\n")
+            error() << QStringLiteral("Файлът „%1“ не може да бъде записан: %2.\n")
                            .arg(filePath, *failure);
             return kProblems;
         }
@@ -239,10 +245,37 @@ private:
         return file.readAll();
     }
 
+    // Guards the two slips that would lose work: writing over the settings text itself, and a
+    // name the lesson never reads (a typed "настройки.txt" for the second name).
+    bool writableName(const QString& textPath, const QString& filePath)
+    {
+        std::error_code ignored; // a name that does not exist yet is another file
+        if (std::filesystem::equivalent(QFile::encodeName(textPath).toStdString(),
+                                        QFile::encodeName(filePath).toStdString(), ignored)) {
+            error() << QStringLiteral("„%1“ е самият текст с настройки: записът ще го замени. "
+                                      "Дайте друго име на файла или добавете --force.\n")
+                           .arg(filePath);
+            return false;
+        }
+        if (!filePath.endsWith(QStringLiteral(".dfg"), Qt::CaseInsensitive)) {
+            error() << QStringLiteral("„%1“ не е име на конфигурационен файл: урокът чете само "
+                                      "%2. Дайте име, което завършва на .DFG, или добавете "
+                                      "--force.\n")
+                           .arg(filePath, m_facts.fileName);
+            return false;
+        }
+        return true;
+    }
+
+    // A text with very many problems is most likely no settings text at all: the first ones
+    // tell enough.
     static void list(QTextStream& to, const QList<Problem>& problems)
     {
-        for (const Problem& problem : problems)
+        const qsizetype listed = std::min(problems.size(), kListedProblems);
+        for (const Problem& problem : problems.first(listed))
             to << QStringLiteral("  ") << describe(problem) << QLatin1Char('\n');
+        if (problems.size() > listed)
+            to << QStringLiteral("  … и още %1\n").arg(problems.size() - listed);
     }
 
     LessonFacts m_facts;
@@ -265,8 +298,12 @@ int runSetup(const QStringList& arguments, QTextStream& out, QTextStream& err)
         out << kToolName << QLatin1Char(' ') << QStringLiteral(LESSON_VERSION) << '\n';
         return kSuccess;
     }
-    if (command == QLatin1String("write") && (count == 2 || count == 3))
-        return tool.write(arguments[1], arguments.value(2, tool.facts().fileName));
+    if (command == QLatin1String("write")) {
+        QStringList names = arguments.mid(1);
+        const bool force = names.removeAll(QStringLiteral("--force")) > 0;
+        if (names.size() == 1 || names.size() == 2)
+            return tool.write(names[0], names.value(1, tool.facts().fileName), force);
+    }
     if (command == QLatin1String("read") && count == 2)
         return tool.read(arguments[1]);
     if (command == QLatin1String("check") && count == 2)

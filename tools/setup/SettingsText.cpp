@@ -7,6 +7,13 @@
 
 namespace setup {
 
+namespace {
+
+// The most characters of an unknown key that a problem quotes, the ellipsis included.
+constexpr qsizetype kLongestQuotedKey = 40;
+
+} // namespace
+
 QString formatSettingsText(const ConfigRecords& records, const LessonFacts& facts)
 {
     QStringList lines = {
@@ -31,7 +38,9 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
         parsed.problems.append({QStringLiteral("ред %1").arg(line), reason, false, line});
     };
 
-    QList<QByteArray> lines = text.split('\n');
+    // Line ends of every kind of editor read alike: LF, CR LF, and CR alone.
+    QList<QByteArray> lines =
+        QByteArray(text).replace("\r\n", "\n").replace('\r', '\n').split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     if (!lines.isEmpty() && lines.first().startsWith("\xEF\xBB\xBF"))
@@ -57,6 +66,12 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
         const QString key = content.left(equals).simplified();
         if (key.isEmpty()) {
             report(line, QStringLiteral("липсва ключ преди „=“"));
+            continue;
+        }
+        // No key of the lesson is this long: a pasted paragraph is quoted in part only.
+        if (key.size() > kLongestQuotedKey) {
+            report(line,
+                   QStringLiteral("непознат ключ „%1…“").arg(key.left(kLongestQuotedKey - 1)));
             continue;
         }
         const KeyLookup found = findSetting(key, facts);

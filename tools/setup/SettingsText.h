@@ -22,7 +22,7 @@ struct ParsedSettings
     QList<Problem> problems; // by line; those of settings the text lacks come last
 };
 
-// Reads a settings text (UTF-8, LF or CR LF line ends). A setting it lacks takes the lesson's
+// Reads a settings text (UTF-8; LF, CR LF or CR line ends). A setting it lacks takes the lesson's
 // default. The problems cover the text itself and every value the lesson would refuse or use
 // wrongly; the records are worth writing only when there are none.
 ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& facts);

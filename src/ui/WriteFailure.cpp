@@ -1,0 +1,53 @@
+#include "WriteFailure.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace ui {
+
+namespace {
+
+QString shortReason(int systemError, Refused refused)
+{
+    switch (systemError) {
+    case ENOSPC:
+        return QStringLiteral("Няма свободно място на диска");
+    case EDQUOT:
+        return QStringLiteral("Изчерпано е мястото на диска, което ви е отредено");
+    case EFBIG:
+        return QStringLiteral("Файлът е твърде голям за диска");
+    case EROFS:
+        return QStringLiteral("Файловата система е само за четене");
+    case EACCES:
+    case EPERM:
+        return refused == Refused::Folder ? QStringLiteral("Нямате права за запис в папката")
+                                          : QStringLiteral("Файлът е защитен срещу запис");
+    case EISDIR:
+        return QStringLiteral("На мястото на файла има папка");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Папката не съществува");
+    case ENAMETOOLONG:
+        return QStringLiteral("Името на файла е твърде дълго");
+    case EIO:
+        return QStringLiteral("Грешка на диска при запис");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Отворени са твърде много файлове");
+    default:
+        return QStringLiteral("Файлът не може да бъде записан");
+    }
+}
+
+} // namespace
+
+QString writeFailureReason(int systemError, Refused refused)
+{
+    const QString reason = shortReason(systemError, refused);
+    if (systemError == 0)
+        return reason;
+    return QStringLiteral("%1 (%2)").arg(reason,
+                                         QString::fromLocal8Bit(std::strerror(systemError)));
+}
+
+} // namespace ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// What refused a write: the file itself, or the folder that was to take it.
+enum class Refused { File, Folder };
+
+// Why a file could not be written, for the user: a short reason in Bulgarian chosen by the
+// system's error number, and the system's own words in brackets for the teacher
+// ("Няма свободно място на диска (No space left on device)"). Error number 0 gives the
+// general reason alone.
+QString writeFailureReason(int systemError, Refused refused = Refused::File);
+
+} // namespace ui
