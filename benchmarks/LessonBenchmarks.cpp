@@ -2,9 +2,9 @@
 // Run: build/benchmarks/lesson-benchmarks (QT_QPA_PLATFORM=offscreen without a display).
 
 #include "content/LessonContent.h"
+#include "core/Platform.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
-#include "ui/Platform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,12 +13,12 @@
 namespace {
 
 // Answers every message at once and ends nothing.
-class SilentPlatform : public ui::Platform
+class SilentPlatform : public core::Platform
 {
 public:
     explicit SilentPlatform(QString directory) : m_directory(std::move(directory)) {}
-    ui::Button showMessage(const ui::Message&) override { return ui::Button::Ok; }
-    ui::DriveType driveTypeOf(const QString&) override { return ui::DriveType::Fixed; }
+    core::Button showMessage(const core::Message&) override { return core::Button::Ok; }
+    core::DriveType driveTypeOf(const QString&) override { return core::DriveType::Fixed; }
     QString currentDirectory() override { return m_directory; }
     void endProcess() override {}
 

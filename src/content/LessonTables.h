@@ -1,25 +1,25 @@
 #pragma once
 
-#include "ui/TextList.h"
+#include "core/TextList.h"
 
 #include <array>
 
 namespace content {
 
 // The fixed tables of the lesson, as designed.
-ui::TextList planTable();
-ui::TextList taskIndex();
-ui::TextList lineRangeTable(int firstLine);
-std::array<ui::TextList, 7> timeAndKindTables();
-ui::TextList glossaryTerms();
-std::array<ui::TextList, 4> pictureMaps();
-ui::TextList answerLog();
-ui::TextList serviceList();
-ui::TextList planWorkList();
-ui::TextList answersByTask();
-ui::TextList flagTableCopy();
-ui::TextList colourSettings();
-ui::TextList settingsFlagTable();
+core::TextList planTable();
+core::TextList taskIndex();
+core::TextList lineRangeTable(int firstLine);
+std::array<core::TextList, 7> timeAndKindTables();
+core::TextList glossaryTerms();
+std::array<core::TextList, 4> pictureMaps();
+core::TextList answerLog();
+core::TextList serviceList();
+core::TextList planWorkList();
+core::TextList answersByTask();
+core::TextList flagTableCopy();
+core::TextList colourSettings();
+core::TextList settingsFlagTable();
 
 // Positions in the lesson's tables that the configuration file fills in.
 namespace table {

@@ -6,9 +6,9 @@
 
 namespace lesson {
 
-LessonRun::LessonRun(ui::Platform& platform) : LessonRun(platform, content::builtInLesson()) {}
+LessonRun::LessonRun(core::Platform& platform) : LessonRun(platform, content::builtInLesson()) {}
 
-LessonRun::LessonRun(ui::Platform& platform, content::LessonContent lesson)
+LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson)
     : m_platform(platform), m_content(std::move(lesson))
 {
 }

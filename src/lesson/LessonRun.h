@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/LessonContent.h"
-#include "ui/Platform.h"
+#include "core/Platform.h"
 
 #include <memory>
 
@@ -22,20 +22,20 @@ class LessonWindow;
 class LessonRun
 {
 public:
-    explicit LessonRun(ui::Platform& platform);
+    explicit LessonRun(core::Platform& platform);
     // A run of another lesson that fits the same tables.
-    LessonRun(ui::Platform& platform, content::LessonContent lesson);
+    LessonRun(core::Platform& platform, content::LessonContent lesson);
     ~LessonRun();
 
     content::LessonContent& content() { return m_content; }
-    ui::Platform& platform() { return m_platform; }
+    core::Platform& platform() { return m_platform; }
 
     LessonWindow& lessonWindow();
     tasks::TasksWindow& tasksWindow();
     ui::PictureWindow& pictureWindow();
 
 private:
-    ui::Platform& m_platform;
+    core::Platform& m_platform;
     content::LessonContent m_content;
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;

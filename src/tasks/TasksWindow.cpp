@@ -21,7 +21,7 @@ constexpr int kNormalBackgroundItem = 7;
 
 } // namespace
 
-TasksWindow::TasksWindow(content::LessonContent& lesson, ui::Platform& platform)
+TasksWindow::TasksWindow(content::LessonContent& lesson, core::Platform& platform)
     : m_lesson(lesson), m_platform(platform)
 {
     setWindowTitle(QStringLiteral("Комбиниран урок - задачи + речник"));
@@ -49,7 +49,7 @@ void TasksWindow::createControls()
 
     struct BoxDesign
     {
-        ui::TwipsRect rect;
+        core::TwipsRect rect;
         const char* tooltip;
     };
     const std::array<BoxDesign, 6> boxes = {{
@@ -120,7 +120,7 @@ int TasksWindow::SettingFlag(int n) const
 
 void TasksWindow::offerTasks(int count)
 {
-    const ui::TextList& index = m_lesson.Uslowie_L[0];
+    const core::TextList& index = m_lesson.Uslowie_L[0];
     List_Un[1]->clear();
     for (int task = 1; task <= count; ++task)
         List_Un[1]->addItem(index.item(task));
@@ -226,7 +226,7 @@ void TasksWindow::ShowTask()
     DisplayKind = 1;
     ShowTaskPicture(n);
 
-    const ui::TextList& sheet = m_lesson.Uslowie_L[static_cast<std::size_t>(n)];
+    const core::TextList& sheet = m_lesson.Uslowie_L[static_cast<std::size_t>(n)];
     const auto first = content::readNumberStrict(m_lesson.Redowe_L[1].item(n)).value_or(0);
     const auto program = content::readNumberStrict(m_lesson.Redowe_L[2].item(n)).value_or(0);
     QString statement;

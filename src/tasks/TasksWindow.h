@@ -1,11 +1,11 @@
 #pragma once
 
 #include "content/LessonContent.h"
+#include "core/Platform.h"
 #include "ui/FormWindow.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
-#include "ui/Platform.h"
 #include "ui/TextBox.h"
 
 #include <QTimer>
@@ -22,7 +22,7 @@ namespace tasks {
 class TasksWindow : public ui::FormWindow
 {
 public:
-    TasksWindow(content::LessonContent& lesson, ui::Platform& platform);
+    TasksWindow(content::LessonContent& lesson, core::Platform& platform);
 
     // Runs once, right after the window is created.
     void Form_Load();
@@ -83,7 +83,7 @@ private:
     void setAnswerEditable(bool editable);
 
     content::LessonContent& m_lesson;
-    ui::Platform& m_platform;
+    core::Platform& m_platform;
     std::function<void()> m_returnToLesson;
 };
 

@@ -99,9 +99,9 @@ private slots:
         QTest::mouseClick(window.Picture_Ur[0], Qt::RightButton);
         ui::PictureWindow& pictures = fixture.run->pictureWindow();
         QVERIFY(pictures.isVisible());
-        const ui::Picture& stored = fixture.content().Grafika_G[2];
+        const core::Picture& stored = fixture.content().Grafika_G[2];
         QCOMPARE(pictures.Grafika_G[0]->twips(),
-                 (ui::TwipsRect{20, 20, stored.widthTwips(), stored.heightTwips()}));
+                 (core::TwipsRect{20, 20, stored.widthTwips(), stored.heightTwips()}));
         // The window's size is whole pixels: within one pixel (15 twips) of the margin.
         QVERIFY(qAbs(pictures.clientWidthTwips() - (stored.widthTwips() + 100)) < 15);
         QVERIFY(qAbs(pictures.clientHeightTwips() - (stored.heightTwips() + 100)) < 15);

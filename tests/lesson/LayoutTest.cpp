@@ -8,7 +8,7 @@ using testing_support::LessonFixture;
 namespace {
 
 // The laid-out controls of both windows with their design rectangles.
-std::vector<std::pair<const ui::TwipsPlaceable*, ui::TwipsRect>>
+std::vector<std::pair<const ui::TwipsPlaceable*, core::TwipsRect>>
 laidOut(lesson::LessonWindow& window, tasks::TasksWindow& tasks)
 {
     return {
@@ -36,7 +36,7 @@ laidOut(lesson::LessonWindow& window, tasks::TasksWindow& tasks)
     };
 }
 
-void compareRects(const ui::TwipsRect& actual, const ui::TwipsRect& expected)
+void compareRects(const core::TwipsRect& actual, const core::TwipsRect& expected)
 {
     // Quotients are single precision: the way back may differ in the last bits.
     const auto close = [](float a, float b) {

@@ -1,8 +1,8 @@
 #include "LessonFixture.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
+#include "core/CodePage.h"
 #include "lesson/AnswersRecord.h"
-#include "ui/CodePage.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 using testing_support::ConfigFileBuilder;
 using testing_support::LessonFixture;
-Q_DECLARE_METATYPE(ui::DriveType)
+Q_DECLARE_METATYPE(core::DriveType)
 
 using testing_support::readFile;
 
@@ -52,7 +52,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QString, expected);
         answers.prepend(QStringLiteral(" ")); // item 0 belongs to no task
-        QCOMPARE(lesson::answersRecordText(ui::TextList(answers), 21), expected);
+        QCOMPARE(lesson::answersRecordText(core::TextList(answers), 21), expected);
     }
 
     void leaving_writesTheRecordAndEnds()
@@ -62,14 +62,14 @@ private slots:
         lesson::LessonWindow& window = fixture.start(&config);
         fixture.content().List_Un[3].setItem(3, QStringLiteral("отговор на трета"));
         fixture.platform.shown.clear();
-        fixture.platform.answers = {ui::Button::Yes};
+        fixture.platform.answers = {core::Button::Yes};
         window.Izhod->trigger();
         QCOMPARE(fixture.platform.shown.size(), 1);
         QCOMPARE(fixture.platform.shown[0].text, QStringLiteral("Желаете ли изход от урока?"));
         QCOMPARE(fixture.platform.shown[0].style, 260);
         QCOMPARE(fixture.platform.endCount, 1);
         QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
-                 ui::toWindows1251(
+                 core::toWindows1251(
                      QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  3\r\n"
                                     "отговор на трета\r\n")));
     }
@@ -79,7 +79,7 @@ private slots:
         LessonFixture fixture;
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12);
         lesson::LessonWindow& window = fixture.start(&config);
-        fixture.platform.answers = {ui::Button::No};
+        fixture.platform.answers = {core::Button::No};
         window.Izhod->trigger();
         QCOMPARE(fixture.platform.endCount, 0);
         QVERIFY(window.Timer1.isActive());
@@ -93,11 +93,11 @@ private slots:
         lesson::LessonWindow& window = fixture.start(&config);
         window.show();
         fixture.platform.shown.clear();
-        fixture.platform.answers = {ui::Button::No};
+        fixture.platform.answers = {core::Button::No};
         window.close();
         QCOMPARE(fixture.platform.shown.size(), 1);
         QVERIFY(window.isVisible());
-        fixture.platform.answers = {ui::Button::Yes};
+        fixture.platform.answers = {core::Button::Yes};
         window.close();
         QCOMPARE(fixture.platform.endCount, 1);
         QVERIFY(QFile::exists(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))));
@@ -120,18 +120,18 @@ private slots:
     void noRecord_whenTheFlagIsOffOrTheDriveTakesNoFiles_data()
     {
         QTest::addColumn<int>("flag12");
-        QTest::addColumn<ui::DriveType>("drive");
-        QTest::newRow("flag 12 off") << 0 << ui::DriveType::Fixed;
-        QTest::newRow("cd-rom") << 1 << ui::DriveType::CdRom;
-        QTest::newRow("network") << 1 << ui::DriveType::Network;
-        QTest::newRow("ram disk") << 1 << ui::DriveType::RamDisk;
-        QTest::newRow("unknown") << 1 << ui::DriveType::Unknown;
+        QTest::addColumn<core::DriveType>("drive");
+        QTest::newRow("flag 12 off") << 0 << core::DriveType::Fixed;
+        QTest::newRow("cd-rom") << 1 << core::DriveType::CdRom;
+        QTest::newRow("network") << 1 << core::DriveType::Network;
+        QTest::newRow("ram disk") << 1 << core::DriveType::RamDisk;
+        QTest::newRow("unknown") << 1 << core::DriveType::Unknown;
     }
 
     void noRecord_whenTheFlagIsOffOrTheDriveTakesNoFiles()
     {
         QFETCH(int, flag12);
-        QFETCH(ui::DriveType, drive);
+        QFETCH(core::DriveType, drive);
         LessonFixture fixture;
         fixture.platform.driveType = drive;
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12, flag12);
@@ -150,7 +150,7 @@ private slots:
         fixture.platform.shown.clear();
         window.Izhod->trigger();
         QCOMPARE(fixture.platform.shown.size(), 2);
-        const ui::Message& report = fixture.platform.shown[1];
+        const core::Message& report = fixture.platform.shown[1];
         QCOMPARE(report.style, 16);
         QVERIFY(report.text.startsWith(
             QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n")));

@@ -1,13 +1,13 @@
 #include "LessonFixture.h"
 #include "TestRegistry.h"
-#include "ui/DriveType.h"
+#include "core/DriveType.h"
 
 #include <QMenu>
 #include <QTest>
 
 using testing_support::ConfigFileBuilder;
 using testing_support::LessonFixture;
-Q_DECLARE_METATYPE(ui::DriveType)
+Q_DECLARE_METATYPE(core::DriveType)
 
 namespace {
 
@@ -186,19 +186,19 @@ private slots:
 
     void driveType_decidesTheSaveMenu_data()
     {
-        QTest::addColumn<ui::DriveType>("drive");
+        QTest::addColumn<core::DriveType>("drive");
         QTest::addColumn<bool>("saving");
-        QTest::newRow("fixed") << ui::DriveType::Fixed << true;
-        QTest::newRow("removable") << ui::DriveType::Removable << true;
-        QTest::newRow("cd-rom") << ui::DriveType::CdRom << false;
-        QTest::newRow("network") << ui::DriveType::Network << false;
-        QTest::newRow("ram disk") << ui::DriveType::RamDisk << false;
-        QTest::newRow("unknown") << ui::DriveType::Unknown << false;
+        QTest::newRow("fixed") << core::DriveType::Fixed << true;
+        QTest::newRow("removable") << core::DriveType::Removable << true;
+        QTest::newRow("cd-rom") << core::DriveType::CdRom << false;
+        QTest::newRow("network") << core::DriveType::Network << false;
+        QTest::newRow("ram disk") << core::DriveType::RamDisk << false;
+        QTest::newRow("unknown") << core::DriveType::Unknown << false;
     }
 
     void driveType_decidesTheSaveMenu()
     {
-        QFETCH(ui::DriveType, drive);
+        QFETCH(core::DriveType, drive);
         QFETCH(bool, saving);
         LessonFixture fixture;
         fixture.platform.driveType = drive;

@@ -31,7 +31,7 @@ Records acceptedRecords()
 }
 
 // The tables a configuration file writes into.
-QList<ui::TextList> configuredTables(const content::LessonContent& lesson)
+QList<core::TextList> configuredTables(const content::LessonContent& lesson)
 {
     return {lesson.Uslowie_L[0], lesson.Wremena[0], lesson.Wremena[1], lesson.Wremena[2],
             lesson.Wremena[4],   lesson.List_Ur[3], lesson.List_Un[4], lesson.Otgowori};
@@ -196,7 +196,7 @@ private slots:
         records[3].Text[0] = static_cast<quint8>(textLength);
         records[4].Values[0] = static_cast<qint16>(factor);
         lesson.Podtochki[1] = QString(pointLength, QLatin1Char('x'));
-        const QList<ui::TextList> before = configuredTables(lesson);
+        const QList<core::TextList> before = configuredTables(lesson);
         QVERIFY(write(records));
 
         const settings::ConfigOutcome outcome = load();

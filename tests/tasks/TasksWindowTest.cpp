@@ -48,7 +48,7 @@ private slots:
     {
         LessonFixture fixture;
         tasks::TasksWindow& tasks = openTasks(fixture);
-        fixture.platform.answers = {ui::Button::Yes};
+        fixture.platform.answers = {core::Button::Yes};
         tasks.List_Un[1]->select(1);
         const QStringList sheet = fixture.content().Uslowie_L[2].items();
         QCOMPARE(tasks.Text_Un[2]->text(), QStringLiteral("\r\n") +
@@ -98,7 +98,7 @@ private slots:
         tasks.List_Un[1]->select(4);
         tasks.Text_Un[0]->setText(QStringLiteral("пета задача"));
         tasks.RemainingTime = 1234;
-        fixture.platform.answers = {ui::Button::No};
+        fixture.platform.answers = {core::Button::No};
         tasks.List_Un[1]->select(6);
         QCOMPARE(tasks.List_Un[1]->selectedIndex(), 4);
         QCOMPARE(tasks.CurrentTask, 5);
@@ -111,7 +111,7 @@ private slots:
     {
         LessonFixture fixture;
         tasks::TasksWindow& tasks = openTasks(fixture);
-        fixture.platform.answers = {ui::Button::No};
+        fixture.platform.answers = {core::Button::No};
         tasks.List_Un[1]->select(3);
         QCOMPARE(tasks.List_Un[1]->selectedIndex(), 0);
         QCOMPARE(tasks.CurrentTask, 1);
@@ -125,7 +125,7 @@ private slots:
         tasks.List_Un[1]->select(1);
         tasks.Text_Un[0]->setText(QStringLiteral("втора"));
         fixture.platform.shown.clear();
-        fixture.platform.answers = {ui::Button::Yes, ui::Button::No};
+        fixture.platform.answers = {core::Button::Yes, core::Button::No};
         tasks.List_Un[1]->select(5); // task 6 is of level 2
         QCOMPARE(fixture.platform.shown.size(), 2);
         QCOMPARE(

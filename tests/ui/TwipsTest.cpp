@@ -14,7 +14,7 @@ private slots:
     {
         ui::Shape shape;
         QCOMPARE(ui::twipsPerPixel(&shape), 15.0f);
-        const ui::TwipsRect rect{360.0f, 7200.0f, 3681.5f, 195.0f};
+        const core::TwipsRect rect{360.0f, 7200.0f, 3681.5f, 195.0f};
         shape.moveTwips(rect);
         QCOMPARE(shape.twips(), rect);
         QCOMPARE(shape.geometry(), QRect(24, 480, 245, 13));

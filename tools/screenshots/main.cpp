@@ -18,12 +18,12 @@ namespace {
 class UnattendedPlatform : public ui::DesktopPlatform
 {
 public:
-    ui::Button showMessage(const ui::Message& message) override
+    core::Button showMessage(const core::Message& message) override
     {
         QTextStream(stdout)
             << "message: "
             << QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral(" / ")) << '\n';
-        return (message.style & 7) == 4 ? ui::Button::Yes : ui::Button::Ok;
+        return (message.style & 7) == 4 ? core::Button::Yes : core::Button::Ok;
     }
     void endProcess() override {}
 };

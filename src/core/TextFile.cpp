@@ -4,7 +4,7 @@
 
 #include <QSaveFile>
 
-namespace ui {
+namespace core {
 
 std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
@@ -27,4 +27,4 @@ std::optional<QString> writeWindows1251File(const QString& path, const QString& 
     return writeFileAtomically(path, toWindows1251(text));
 }
 
-} // namespace ui
+} // namespace core
