@@ -1,5 +1,4 @@
 #include "content/LessonContent.h"
-#include "TestRegistry.h"
 #include "content/NumberText.h"
 #include "core/CodePage.h"
 #include "ui/PictureImage.h"
@@ -260,5 +259,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(LessonContentTest);
+QTEST_MAIN(LessonContentTest)
 #include "LessonContentTest.moc"

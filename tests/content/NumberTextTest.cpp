@@ -1,5 +1,4 @@
 #include "content/NumberText.h"
-#include "TestRegistry.h"
 
 #include <QLocale>
 #include <QTest>
@@ -106,5 +105,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(NumberTextTest);
+QTEST_GUILESS_MAIN(NumberTextTest)
 #include "NumberTextTest.moc"

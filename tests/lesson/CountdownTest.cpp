@@ -1,5 +1,4 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -170,5 +169,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(CountdownTest);
+QTEST_MAIN(CountdownTest)
 #include "CountdownTest.moc"

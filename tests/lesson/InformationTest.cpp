@@ -1,5 +1,4 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 #include "ui/PictureWindow.h"
 
 #include <QApplication>
@@ -144,5 +143,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(InformationTest);
+QTEST_MAIN(InformationTest)
 #include "InformationTest.moc"

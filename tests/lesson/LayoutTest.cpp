@@ -1,5 +1,4 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -144,5 +143,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(LayoutTest);
+QTEST_MAIN(LayoutTest)
 #include "LayoutTest.moc"

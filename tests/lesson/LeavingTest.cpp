@@ -1,6 +1,5 @@
 #include "LessonFixture.h"
 #include "TestFiles.h"
-#include "TestRegistry.h"
 #include "core/CodePage.h"
 #include "lesson/AnswersRecord.h"
 
@@ -161,5 +160,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(LeavingTest);
+QTEST_MAIN(LeavingTest)
 #include "LeavingTest.moc"

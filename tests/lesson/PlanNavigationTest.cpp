@@ -1,5 +1,4 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -151,5 +150,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(PlanNavigationTest);
+QTEST_MAIN(PlanNavigationTest)
 #include "PlanNavigationTest.moc"

@@ -1,5 +1,4 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 #include "core/DriveType.h"
 
 #include <QMenu>
@@ -260,5 +259,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(StartupTest);
+QTEST_MAIN(StartupTest)
 #include "StartupTest.moc"

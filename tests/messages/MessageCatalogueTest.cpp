@@ -1,6 +1,5 @@
 #include "messages/MessageCatalogue.h"
 #include "FakePlatform.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -105,5 +104,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(MessageCatalogueTest);
+QTEST_GUILESS_MAIN(MessageCatalogueTest)
 #include "MessageCatalogueTest.moc"

@@ -1,6 +1,5 @@
 #include "settings/FileStatus.h"
 #include "FakePlatform.h"
-#include "TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,5 +71,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(FileStatusTest);
+QTEST_GUILESS_MAIN(FileStatusTest)
 #include "FileStatusTest.moc"

@@ -1,6 +1,5 @@
 #include "settings/LessonConfig.h"
 #include "TestFiles.h"
-#include "TestRegistry.h"
 #include "content/LessonContent.h"
 #include "content/LessonTables.h"
 #include "settings/SettingFlag.h"
@@ -352,5 +351,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(LessonConfigTest);
+QTEST_GUILESS_MAIN(LessonConfigTest)
 #include "LessonConfigTest.moc"

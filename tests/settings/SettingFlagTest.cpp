@@ -1,5 +1,4 @@
 #include "settings/SettingFlag.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -42,5 +41,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(SettingFlagTest);
+QTEST_GUILESS_MAIN(SettingFlagTest)
 #include "SettingFlagTest.moc"

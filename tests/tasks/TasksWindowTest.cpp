@@ -1,5 +1,4 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -210,5 +209,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(TasksWindowTest);
+QTEST_MAIN(TasksWindowTest)
 #include "TasksWindowTest.moc"

@@ -1,5 +1,4 @@
 #include "setup/ConfigCheck.h"
-#include "TestRegistry.h"
 #include "settings/LessonConfig.h"
 
 #include <QFile>
@@ -212,5 +211,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(ConfigCheckTest);
+QTEST_GUILESS_MAIN(ConfigCheckTest)
 #include "ConfigCheckTest.moc"

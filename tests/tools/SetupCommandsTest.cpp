@@ -1,5 +1,4 @@
 #include "TestFiles.h"
-#include "TestRegistry.h"
 #include "settings/LessonConfig.h"
 #include "settings/SettingFlag.h"
 #include "setup/Commands.h"
@@ -194,5 +193,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(SetupCommandsTest);
+QTEST_GUILESS_MAIN(SetupCommandsTest)
 #include "SetupCommandsTest.moc"

@@ -1,5 +1,4 @@
 #include "core/CodePage.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -41,5 +40,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(CodePageTest);
+QTEST_GUILESS_MAIN(CodePageTest)
 #include "CodePageTest.moc"

@@ -1,5 +1,4 @@
 #include "core/DriveType.h"
-#include "TestRegistry.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,5 +45,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(DriveTypeTest);
+QTEST_GUILESS_MAIN(DriveTypeTest)
 #include "DriveTypeTest.moc"

@@ -1,5 +1,4 @@
 #include "ui/MessageBox.h"
-#include "TestRegistry.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -86,5 +85,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(MessageBoxTest);
+QTEST_MAIN(MessageBoxTest)
 #include "MessageBoxTest.moc"

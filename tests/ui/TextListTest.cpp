@@ -1,5 +1,4 @@
 #include "core/TextList.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -29,5 +28,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(TextListTest);
+QTEST_GUILESS_MAIN(TextListTest)
 #include "TextListTest.moc"

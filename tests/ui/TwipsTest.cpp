@@ -1,4 +1,3 @@
-#include "TestRegistry.h"
 #include "ui/FormWindow.h"
 #include "ui/Shape.h"
 
@@ -49,5 +48,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(TwipsTest);
+QTEST_MAIN(TwipsTest)
 #include "TwipsTest.moc"
