@@ -1,6 +1,7 @@
 // How long the lesson takes to start and what its 100 ms timers cost.
 // Run: build/benchmarks/lesson-benchmarks (QT_QPA_PLATFORM=offscreen without a display).
 
+#include "WindowAccess.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
 #include "lesson/LessonRun.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+using testing_support::controls;
 
 namespace {
 
@@ -53,10 +56,10 @@ void lessonTimerTick(benchmark::State& state)
     SilentPlatform platform(folder.path());
     lesson::LessonRun run(platform);
     lesson::LessonWindow& window = run.lessonWindow();
-    window.List_Ur[0]->select(0);
-    window.PointTime[0] = 1;
+    controls(window).List_Ur[0]->select(0);
+    testing_support::state(window).PointTime[0] = 1;
     for (auto _ : state) {
-        window.PointTime[1] = 1000; // never finishes
+        testing_support::state(window).PointTime[1] = 1000; // never finishes
         window.Timer1_Timer();
     }
 }

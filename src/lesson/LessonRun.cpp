@@ -27,11 +27,15 @@ LessonWindow& LessonRun::lessonWindow()
 tasks::TasksWindow& LessonRun::tasksWindow()
 {
     if (!m_tasksWindow) {
-        m_tasksWindow = std::make_unique<tasks::TasksWindow>(m_content, m_platform);
-        m_tasksWindow->setReturnToLesson([this] { lessonWindow().returnFromTasks(); });
+        m_tasksWindow = std::make_unique<tasks::TasksWindow>(m_content, m_platform, *this);
         m_tasksWindow->Form_Load();
     }
     return *m_tasksWindow;
+}
+
+void LessonRun::returnToLesson()
+{
+    lessonWindow().returnFromTasks();
 }
 
 ui::PictureWindow& LessonRun::pictureWindow()

@@ -2,6 +2,7 @@
 
 #include "content/LessonContent.h"
 #include "core/Platform.h"
+#include "tasks/TasksHost.h"
 
 #include <memory>
 
@@ -19,7 +20,9 @@ class LessonWindow;
 
 // Everything that lives for one run of the lesson: the content tables (a mutable copy),
 // the platform the run talks to, and the windows, each created and loaded on first touch.
-class LessonRun
+// It is the switchboard between the windows: whatever concerns more than one of them goes
+// through it, so each window touches only its own controls.
+class LessonRun final : public tasks::TasksHost
 {
 public:
     explicit LessonRun(core::Platform& platform);
@@ -32,7 +35,14 @@ public:
 
     LessonWindow& lessonWindow();
     tasks::TasksWindow& tasksWindow();
-    ui::PictureWindow& pictureWindow();
+    ui::PictureWindow& pictureWindow() override;
+
+    // What the tasks window asks of the run.
+    void returnToLesson() override;
+    // The focus view and the level and type window are not part of this program yet, so
+    // their menus open nothing.
+    void showFocusView() override {}
+    void showLevelWindow() override {}
 
 private:
     core::Platform& m_platform;

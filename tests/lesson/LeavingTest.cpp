@@ -11,6 +11,7 @@ using testing_support::ConfigFileBuilder;
 using testing_support::LessonFixture;
 Q_DECLARE_METATYPE(core::DriveType)
 
+using testing_support::controls;
 using testing_support::readFile;
 
 // Leaving the lesson: the question, the answers record and the end of the run.
@@ -62,7 +63,7 @@ private slots:
         fixture.content().List_Un[3].setItem(3, QStringLiteral("отговор на трета"));
         fixture.platform.shown.clear();
         fixture.platform.answers = {core::Button::Yes};
-        window.Izhod->trigger();
+        controls(window).Izhod->trigger();
         QCOMPARE(fixture.platform.shown.size(), 1);
         QCOMPARE(fixture.platform.shown[0].text, QStringLiteral("Желаете ли изход от урока?"));
         QCOMPARE(fixture.platform.shown[0].style, 260);
@@ -79,9 +80,9 @@ private slots:
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12);
         lesson::LessonWindow& window = fixture.start(&config);
         fixture.platform.answers = {core::Button::No};
-        window.Izhod->trigger();
+        controls(window).Izhod->trigger();
         QCOMPARE(fixture.platform.endCount, 0);
-        QVERIFY(window.Timer1.isActive());
+        QVERIFY(controls(window).Timer1.isActive());
         QVERIFY(QDir(fixture.folder.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
     }
 
@@ -110,7 +111,7 @@ private slots:
         other.write("earlier run");
         other.close();
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12).flag(31);
-        fixture.start(&config).Izhod->trigger();
+        controls(fixture.start(&config)).Izhod->trigger();
         QVERIFY(QFile::exists(fixture.folder.filePath(QStringLiteral("OTGOWORS.TXT"))));
         QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
                  QByteArray("earlier run"));
@@ -134,7 +135,7 @@ private slots:
         LessonFixture fixture;
         fixture.platform.driveType = drive;
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12, flag12);
-        fixture.start(&config).Izhod->trigger();
+        controls(fixture.start(&config)).Izhod->trigger();
         QCOMPARE(fixture.platform.endCount, 1);
         QVERIFY(QDir(fixture.folder.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
     }
@@ -147,7 +148,7 @@ private slots:
         // A folder in the way of the record: it cannot be replaced by a file.
         QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("OTGOWORI.TXT")));
         fixture.platform.shown.clear();
-        window.Izhod->trigger();
+        controls(window).Izhod->trigger();
         QCOMPARE(fixture.platform.shown.size(), 2);
         const core::Message& report = fixture.platform.shown[1];
         QCOMPARE(report.style, 16);
