@@ -158,20 +158,23 @@ private slots:
         QFETCH(QString, says);
         if (!name.isEmpty())
             QVERIFY(writeFile(path(name), bytes));
-        const Run run =
-            runSetup({QStringLiteral("check"), path(name.isEmpty() ? "липсва.DFG" : name)});
+        const Run run = runSetup(
+            {QStringLiteral("check"), path(name.isEmpty() ? QStringLiteral("липсва.DFG") : name)});
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
+        const QString output = run.out + run.err;
+        QVERIFY2(output.contains(says), qPrintable(output));
     }
 
     void wrongUse_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("nothing") << QStringList();
-        QTest::newRow("unknown command") << QStringList{"copy", "a", "b"};
-        QTest::newRow("write without a text") << QStringList{"write"};
-        QTest::newRow("read of two files") << QStringList{"read", "a", "b"};
-        QTest::newRow("check of nothing") << QStringList{"check"};
+        QTest::newRow("unknown command")
+            << QStringList{QStringLiteral("copy"), QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("write without a text") << QStringList{QStringLiteral("write")};
+        QTest::newRow("read of two files")
+            << QStringList{QStringLiteral("read"), QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("check of nothing") << QStringList{QStringLiteral("check")};
     }
 
     void wrongUse()
