@@ -1,24 +1,27 @@
 // How long the lesson takes to start and what its 100 ms timers cost.
 // Run: build/benchmarks/lesson-benchmarks (QT_QPA_PLATFORM=offscreen without a display).
 
+#include "WindowAccess.h"
 #include "content/LessonContent.h"
+#include "core/Platform.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
-#include "ui/Platform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using testing_support::controls;
+
 namespace {
 
 // Answers every message at once and ends nothing.
-class SilentPlatform : public ui::Platform
+class SilentPlatform : public core::Platform
 {
 public:
     explicit SilentPlatform(QString directory) : m_directory(std::move(directory)) {}
-    ui::Button showMessage(const ui::Message&) override { return ui::Button::Ok; }
-    ui::DriveType driveTypeOf(const QString&) override { return ui::DriveType::Fixed; }
+    core::Button showMessage(const core::Message&) override { return core::Button::Ok; }
+    core::DriveType driveTypeOf(const QString&) override { return core::DriveType::Fixed; }
     QString currentDirectory() override { return m_directory; }
     void endProcess() override {}
 
@@ -53,10 +56,10 @@ void lessonTimerTick(benchmark::State& state)
     SilentPlatform platform(folder.path());
     lesson::LessonRun run(platform);
     lesson::LessonWindow& window = run.lessonWindow();
-    window.List_Ur[0]->select(0);
-    window.PointTime[0] = 1;
+    controls(window).List_Ur[0]->select(0);
+    testing_support::state(window).PointTime[0] = 1;
     for (auto _ : state) {
-        window.PointTime[1] = 1000; // never finishes
+        testing_support::state(window).PointTime[1] = 1000; // never finishes
         window.Timer1_Timer();
     }
 }

@@ -38,7 +38,7 @@ QList<QStringList> textTables(const content::LessonContent& lesson)
 {
     QList<QStringList> tables;
     const auto addLists = [&tables](const auto& lists) {
-        for (const ui::TextList& list : lists)
+        for (const core::TextList& list : lists)
             tables.append(list.items());
     };
     const auto addTexts = [&tables](const auto& texts) {

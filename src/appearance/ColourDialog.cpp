@@ -55,7 +55,7 @@ int component(const ui::ColourComponents& components, int j)
 
 } // namespace
 
-ColourDialog::ColourDialog(ui::TextList& colourSettings) : m_settings(colourSettings)
+ColourDialog::ColourDialog(core::TextList& colourSettings) : m_settings(colourSettings)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Формиране на цвят/избор на шрифт"));

@@ -5,7 +5,7 @@
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
 #include "ui/TextBox.h"
-#include "ui/TextList.h"
+#include "core/TextList.h"
 #include "ui/WindowsColour.h"
 
 #include <QRadioButton>
@@ -26,7 +26,7 @@ public:
     using OptionButton = ui::Placed<QRadioButton>;
 
     // Creates the dialog hidden and loads it from the settings list, which outlives it.
-    explicit ColourDialog(ui::TextList& colourSettings);
+    explicit ColourDialog(core::TextList& colourSettings);
 
     // What "Запис" does once the list holds the scheme to apply: apply it to the windows.
     // The dialog closes right after.
@@ -70,7 +70,7 @@ private:
     ui::ColourValue sliderColour() const;
     void showReadability();
 
-    ui::TextList& m_settings;
+    core::TextList& m_settings;
     std::function<void()> m_apply;
 
     ui::PictureBox* picColor = nullptr;

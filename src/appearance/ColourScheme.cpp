@@ -37,14 +37,14 @@ Scheme designScheme()
             12};
 }
 
-ui::ColourValue colourItem(const ui::TextList& settings, int item)
+ui::ColourValue colourItem(const core::TextList& settings, int item)
 {
     // Wrapped to 32 bits as a colour value is; the list only ever holds such values.
     const qint64 value = content::integerPart(content::readNumber(settings.item(item)));
     return static_cast<ui::ColourValue>(static_cast<quint32>(value));
 }
 
-Scheme schemeOf(const ui::TextList& settings)
+Scheme schemeOf(const core::TextList& settings)
 {
     Scheme scheme;
     for (int role = 0; role < kRoleCount; ++role)
@@ -71,7 +71,7 @@ void applyScheme(const Scheme& scheme, const std::vector<SchemeTargets>& windows
             applyFont(control, scheme);
 }
 
-void ReadScheme(const SchemeSource& source, ui::TextList& settings)
+void ReadScheme(const SchemeSource& source, core::TextList& settings)
 {
     const auto colourText = [](ui::ColourValue value) { return QString::number(value); };
     const QFont font = source.text->font();
@@ -87,7 +87,7 @@ void ReadScheme(const SchemeSource& source, ui::TextList& settings)
                      colourText(ui::backColour(source.caption)));
 }
 
-bool textReadable(const ui::TextList& settings)
+bool textReadable(const core::TextList& settings)
 {
     const QColor text =
         ui::fromColourValue(colourItem(settings, settings_item::colour(Role::TextColour)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TextList.h"
+#include "core/TextList.h"
 #include "ui/WindowsColour.h"
 
 #include <QString>
@@ -50,8 +50,8 @@ struct Scheme
 Scheme designScheme();
 
 // The scheme the settings list holds; colour items are read as decimal colour values.
-Scheme schemeOf(const ui::TextList& settings);
-ui::ColourValue colourItem(const ui::TextList& settings, int item);
+Scheme schemeOf(const core::TextList& settings);
+ui::ColourValue colourItem(const core::TextList& settings, int item);
 
 // What one window gives the scheme, in the order the scheme is applied.
 struct SchemeTargets
@@ -77,10 +77,10 @@ struct SchemeSource
 
 // Writes the shown scheme into the settings list: items 1, 2, 3, 11, 7 and 15, in this order.
 // The component items are left to the colour and font dialog, which rewrites them as it loads.
-void ReadScheme(const SchemeSource& source, ui::TextList& settings);
+void ReadScheme(const SchemeSource& source, core::TextList& settings);
 
 // Whether text in the scheme's text colour stands out enough from its background to be read
 // (a contrast ratio of at least 3:1).
-bool textReadable(const ui::TextList& settings);
+bool textReadable(const core::TextList& settings);
 
 } // namespace appearance

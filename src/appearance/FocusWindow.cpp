@@ -12,7 +12,7 @@ constexpr int kLargestSize = 40;
 
 } // namespace
 
-FocusWindow::FocusWindow(ui::TextList& answerLog, const ui::TextList& colourSettings)
+FocusWindow::FocusWindow(core::TextList& answerLog, const core::TextList& colourSettings)
     : m_answerLog(answerLog), m_colourSettings(colourSettings)
 {
     setWindowTitle(QStringLiteral("Изберете желана стойност за размер на шрифта"));

@@ -4,7 +4,7 @@
 #include "ui/FormWindow.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
-#include "ui/TextList.h"
+#include "core/TextList.h"
 
 namespace appearance {
 
@@ -17,7 +17,7 @@ public:
     enum class Editing { ReadOnly, Editable };
 
     // Creates the window hidden and loads it from the two lists, which outlive it.
-    FocusWindow(ui::TextList& answerLog, const ui::TextList& colourSettings);
+    FocusWindow(core::TextList& answerLog, const core::TextList& colourSettings);
 
     // Shows `text` at the size last chosen, without making the window modal; a further
     // opening replaces the text and brings the window back.
@@ -35,8 +35,8 @@ private:
     void List_Font_Click();
     void FitFocusField();
 
-    ui::TextList& m_answerLog;
-    const ui::TextList& m_colourSettings;
+    core::TextList& m_answerLog;
+    const core::TextList& m_colourSettings;
     ui::ListBox* List_Font = nullptr;
     ui::TextBox* Obsho_Pole = nullptr;
 };

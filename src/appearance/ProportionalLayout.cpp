@@ -6,7 +6,7 @@ void ProportionalLayout::capture(const std::vector<ui::TwipsPlaceable*>& control
                                  float clientWidth, float clientHeight)
 {
     for (std::size_t row = 0; row < controls.size() && row < m_rows.size(); ++row) {
-        const ui::TwipsRect& rect = controls[row]->twips();
+        const core::TwipsRect& rect = controls[row]->twips();
         m_rows[row] = {clientWidth / rect.left, clientHeight / rect.top, clientWidth / rect.width,
                        clientHeight / rect.height};
     }

@@ -28,12 +28,12 @@ QString storedText(const QString& name)
 }
 
 // A list stored one item a line.
-ui::TextList storedList(const QString& name)
+core::TextList storedList(const QString& name)
 {
     QString text = resourceText(name);
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    return ui::TextList(text.split(QLatin1Char('\n')));
+    return core::TextList(text.split(QLatin1Char('\n')));
 }
 
 QString twoDigits(int number)
@@ -55,10 +55,11 @@ QHash<QString, std::pair<float, float>> pictureSizes()
     return sizes;
 }
 
-ui::Picture storedPicture(const QHash<QString, std::pair<float, float>>& sizes, const QString& file)
+core::Picture storedPicture(const QHash<QString, std::pair<float, float>>& sizes,
+                            const QString& file)
 {
     const auto size = sizes.value(file);
-    return ui::Picture(QStringLiteral(":/lesson/pictures/") + file, size.first, size.second);
+    return core::Picture(QStringLiteral(":/lesson/pictures/") + file, size.first, size.second);
 }
 
 constexpr int kPointTexts = 3;

@@ -9,7 +9,7 @@ qint64 LessonContent::mappedPicture(std::size_t map, int item) const
     return integerPart(readNumber(Spi_GR.at(map).item(item)));
 }
 
-const ui::Picture& LessonContent::lessonPicture(qint64 number) const
+const core::Picture& LessonContent::lessonPicture(qint64 number) const
 {
     if (number < 1 || number >= static_cast<qint64>(Grafika_G.size()))
         return Grafika_W[1];

@@ -4,15 +4,15 @@ namespace content {
 
 namespace {
 
-ui::TextList repeated(int count, const QString& text)
+core::TextList repeated(int count, const QString& text)
 {
-    return ui::TextList(QStringList(count, text));
+    return core::TextList(QStringList(count, text));
 }
 
 // A list of `count` items, item 0 the heading and item i the text of value(i).
-template <class Value> ui::TextList numbered(int count, const QString& heading, Value value)
+template <class Value> core::TextList numbered(int count, const QString& heading, Value value)
 {
-    ui::TextList list{heading};
+    core::TextList list{heading};
     for (int i = 1; i < count; ++i)
         list.add(QString::number(value(i)));
     return list;
@@ -49,10 +49,10 @@ constexpr std::array<TaskDescription, kTaskCount> kTasks = {{
 }};
 
 // A picture map: `count` items of "0" after the heading, with the pictures given.
-ui::TextList pictureMap(const QString& heading, int count,
-                        std::initializer_list<std::pair<int, int>> pictures)
+core::TextList pictureMap(const QString& heading, int count,
+                          std::initializer_list<std::pair<int, int>> pictures)
 {
-    ui::TextList map = repeated(count, QStringLiteral("0"));
+    core::TextList map = repeated(count, QStringLiteral("0"));
     map.setItem(0, heading);
     for (const auto& [index, picture] : pictures)
         map.setItem(index, QString::number(picture));
@@ -61,16 +61,16 @@ ui::TextList pictureMap(const QString& heading, int count,
 
 } // namespace
 
-ui::TextList planTable()
+core::TextList planTable()
 {
     return {QStringLiteral("Едномерен масив"), QStringLiteral("001 1. Определение"),
             QStringLiteral("002 2. Начин за деклариране"),
             QStringLiteral("003 3. Често срещани грешки при обработка на масив")};
 }
 
-ui::TextList taskIndex()
+core::TextList taskIndex()
 {
-    ui::TextList index{QStringLiteral("15")};
+    core::TextList index{QStringLiteral("15")};
     for (int task = 1; task <= kTaskCount; ++task) {
         QString label = QStringLiteral("%1").arg(task, 2, 10, QLatin1Char('0'));
         if (task == 1 || task == 2 || task == 5)
@@ -80,14 +80,14 @@ ui::TextList taskIndex()
     return index;
 }
 
-ui::TextList lineRangeTable(int firstLine)
+core::TextList lineRangeTable(int firstLine)
 {
     return numbered(40, QStringLiteral("В "), [firstLine](int) { return firstLine; });
 }
 
-std::array<ui::TextList, 7> timeAndKindTables()
+std::array<core::TextList, 7> timeAndKindTables()
 {
-    std::array<ui::TextList, 7> tables;
+    std::array<core::TextList, 7> tables;
     // Hint time of each task in seconds.
     tables[0] =
         numbered(40, QStringLiteral(" В"), [](int task) { return task == 1 ? 5 : 84 + task; });
@@ -118,7 +118,7 @@ std::array<ui::TextList, 7> timeAndKindTables()
     return tables;
 }
 
-ui::TextList glossaryTerms()
+core::TextList glossaryTerms()
 {
     return {QStringLiteral("В слни"),
             QStringLiteral("аритметични операции"),
@@ -143,7 +143,7 @@ ui::TextList glossaryTerms()
             QStringLiteral("Лопитал")};
 }
 
-std::array<ui::TextList, 4> pictureMaps()
+std::array<core::TextList, 4> pictureMaps()
 {
     return {
         // Pictures of the glossary terms.
@@ -160,7 +160,7 @@ std::array<ui::TextList, 4> pictureMaps()
     };
 }
 
-ui::TextList answerLog()
+core::TextList answerLog()
 {
     return {QStringLiteral("01 кой термин е избрал,02 Коя задача е избрал, 03 време на задачата"),
             QStringLiteral("0"),
@@ -170,9 +170,9 @@ ui::TextList answerLog()
             QStringLiteral("0")};
 }
 
-ui::TextList serviceList()
+core::TextList serviceList()
 {
-    ui::TextList service = repeated(15, QString());
+    core::TextList service = repeated(15, QString());
     service.setItem(0, QStringLiteral("служебна информация за урока"));
     service.setItem(1, QStringLiteral("pr"));
     service.setItem(3, QStringLiteral("96"));
@@ -180,28 +180,28 @@ ui::TextList serviceList()
     return service;
 }
 
-ui::TextList planWorkList()
+core::TextList planWorkList()
 {
     return {QStringLiteral("работен списък на плана")};
 }
 
-ui::TextList answersByTask()
+core::TextList answersByTask()
 {
-    ui::TextList answers = repeated(98, QStringLiteral(" "));
+    core::TextList answers = repeated(98, QStringLiteral(" "));
     for (int task = 58; task <= 93; ++task)
         answers.setItem(task, QString());
     return answers;
 }
 
-ui::TextList flagTableCopy()
+core::TextList flagTableCopy()
 {
-    ui::TextList copy = repeated(99, QStringLiteral(" "));
+    core::TextList copy = repeated(99, QStringLiteral(" "));
     copy.setItem(0, QStringLiteral("копие"));
     copy.setItem(98, QStringLiteral("флагове"));
     return copy;
 }
 
-ui::TextList colourSettings()
+core::TextList colourSettings()
 {
     return {QStringLiteral("всичко това е за управление на цветове"),
             QStringLiteral("Times New Roman"),
@@ -224,7 +224,7 @@ ui::TextList colourSettings()
             QStringLiteral("0")};
 }
 
-ui::TextList settingsFlagTable()
+core::TextList settingsFlagTable()
 {
     return repeated(kFlagCount + 1, QStringLiteral("0 - "));
 }

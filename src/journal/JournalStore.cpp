@@ -1,6 +1,6 @@
 #include "JournalStore.h"
 
-#include "ui/TextFile.h"
+#include "core/TextFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -64,7 +64,7 @@ std::optional<QString> JournalStore::write(const JournalRecord& record) const
     if (!QDir().mkpath(folder))
         return QStringLiteral("папката %1 не може да бъде създадена")
             .arg(QDir::toNativeSeparators(folder));
-    return ui::writeFileAtomically(m_path, toJson(record));
+    return core::writeFileAtomically(m_path, toJson(record));
 }
 
 JournalReading JournalStore::read() const

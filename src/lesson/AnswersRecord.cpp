@@ -12,7 +12,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 
 } // namespace
 
-QString answersRecordText(const ui::TextList& answersByTask, int lastTask)
+QString answersRecordText(const core::TextList& answersByTask, int lastTask)
 {
     QString text = QStringLiteral("Има въведен текст по следните задачи:") + kLineEnd;
     for (int task = 1; task <= lastTask; ++task) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TextList.h"
+#include "core/TextList.h"
 
 #include <QString>
 
@@ -14,6 +14,6 @@ inline const QString kAnswersRecordPlain = QStringLiteral("OTGOWORI.TXT");
 // The answers record: a heading line, then for each task from 1 to lastTask whose answer is
 // longer than five characters a line "Задача  3" and the answer as it was typed; every line
 // ends in CR LF.
-QString answersRecordText(const ui::TextList& answersByTask, int lastTask);
+QString answersRecordText(const core::TextList& answersByTask, int lastTask);
 
 } // namespace lesson

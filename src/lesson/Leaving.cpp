@@ -3,10 +3,10 @@
 #include "AnswersRecord.h"
 #include "LessonRun.h"
 #include "LessonWindow.h"
+#include "core/TextFile.h"
 #include "messages/MessageCatalogue.h"
 #include "settings/FileStatus.h"
 #include "settings/Flags.h"
-#include "ui/TextFile.h"
 
 #include <QDir>
 
@@ -25,7 +25,7 @@ void LessonWindow::Izhod_Click()
 
 void LessonWindow::WriteAnswersRecord()
 {
-    ui::Platform& platform = m_run.platform();
+    core::Platform& platform = m_run.platform();
     if (SettingFlag(kAnswersRecord) == 0)
         return;
     if (!settings::isWritableDrive(settings::CurrentDriveType(platform)))
@@ -34,7 +34,7 @@ void LessonWindow::WriteAnswersRecord()
         SettingFlag(kScrambledTexts) == 1 ? kAnswersRecordScrambled : kAnswersRecordPlain;
     const content::LessonContent& lesson = m_run.content();
     const QString path = QDir(platform.currentDirectory()).filePath(name);
-    const std::optional<QString> failure = ui::writeWindows1251File(
+    const std::optional<QString> failure = core::writeWindows1251File(
         path, answersRecordText(lesson.List_Un[3], lesson.Uslowie_L[0].count()));
     if (failure) {
         messages::Greska_Otgowor1(platform, messages::lesson_code::kAnswersRecordFailed,

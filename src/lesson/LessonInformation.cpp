@@ -53,17 +53,17 @@ void LessonWindow::Picture_Ur_Click()
         return;
     const content::LessonContent& lesson = m_run.content();
     const std::size_t number = static_cast<std::size_t>(PictureNo);
-    const ui::Picture* stored = nullptr;
+    const core::Picture* stored = nullptr;
     if (PictureStore == 1 && number < lesson.Grafika_G.size())
         stored = &lesson.Grafika_G[number];
     else if (PictureStore == 2 && number < lesson.Grafika_W.size())
         stored = &lesson.Grafika_W[number];
     if (!stored)
         return;
-    const ui::Picture& source = *stored;
+    const core::Picture& source = *stored;
     const auto width = static_cast<float>(content::roundHalfEven(source.widthTwips()));
     const auto height = static_cast<float>(content::roundHalfEven(source.heightTwips()));
-    const ui::TwipsRect& box = Picture_Ur[0]->twips();
+    const core::TwipsRect& box = Picture_Ur[0]->twips();
     if (box.height > height && box.width > width)
         return; // the picture already fits the small box
     m_run.pictureWindow().showPicture(source, width, height, width + kPictureWindowMargin,

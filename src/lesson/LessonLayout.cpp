@@ -16,15 +16,14 @@ enum LayoutGroup {
     kPictureUr = 3,
     kListUr = 4,
     kShapeLenta = 5,
-    kTextUn = 11,
-    kChasownikLabel = 12,
-    kPictureUn = 13,
-    kListUn = 14,
+    kTasksTextBoxes = 11,
+    kTasksClock = 12,
+    kTasksPicture = 13,
+    kTasksLists = 14,
 };
 
-template <class Control, std::size_t N>
-void appendMembers(std::vector<ui::TwipsPlaceable*>& rows, const std::array<Control*, N>& array,
-                   int last)
+template <class Controls>
+void appendMembers(std::vector<ui::TwipsPlaceable*>& rows, const Controls& array, int last)
 {
     for (int i = 0; i <= last; ++i)
         rows.push_back(array[static_cast<std::size_t>(i)]);
@@ -34,17 +33,17 @@ void appendMembers(std::vector<ui::TwipsPlaceable*>& rows, const std::array<Cont
 
 std::vector<ui::TwipsPlaceable*> LessonWindow::laidOutControls()
 {
-    tasks::TasksWindow& tasks = tasksWindow();
+    const tasks::TasksLayoutTargets tasks = tasksWindow().layoutTargets();
     std::vector<ui::TwipsPlaceable*> rows;
     // The groups interleave the two windows; the ribbons come last, from RibbonRow on.
     appendMembers(rows, Text_U, LayoutLast[kTextU]);
-    appendMembers(rows, tasks.Text_Un, LayoutLast[kTextUn]);
+    appendMembers(rows, tasks.textBoxes, LayoutLast[kTasksTextBoxes]);
     appendMembers(rows, Label_U, LayoutLast[kLabelU]);
-    appendMembers(rows, tasks.Chasownik_Label, LayoutLast[kChasownikLabel]);
+    appendMembers(rows, tasks.clockLabels, LayoutLast[kTasksClock]);
     appendMembers(rows, Picture_Ur, LayoutLast[kPictureUr]);
-    appendMembers(rows, tasks.Picture_Un, LayoutLast[kPictureUn]);
+    appendMembers(rows, tasks.pictures, LayoutLast[kTasksPicture]);
     appendMembers(rows, List_Ur, LayoutLast[kListUr]);
-    appendMembers(rows, tasks.List_Un, LayoutLast[kListUn]);
+    appendMembers(rows, tasks.lists, LayoutLast[kTasksLists]);
     appendMembers(rows, Shape_Lenta, LayoutLast[kShapeLenta]);
     return rows;
 }
@@ -57,10 +56,10 @@ void LessonWindow::CaptureLayout()
     LayoutLast[kPictureUr] = 0;
     LayoutLast[kListUr] = 0;
     LayoutLast[kShapeLenta] = 3;
-    LayoutLast[kTextUn] = 4;
-    LayoutLast[kChasownikLabel] = 0;
-    LayoutLast[kPictureUn] = 0;
-    LayoutLast[kListUn] = 1;
+    LayoutLast[kTasksTextBoxes] = 4;
+    LayoutLast[kTasksClock] = 0;
+    LayoutLast[kTasksPicture] = 0;
+    LayoutLast[kTasksLists] = 1;
 
     const std::vector<ui::TwipsPlaceable*> rows = laidOutControls();
     const float width = clientWidthTwips();

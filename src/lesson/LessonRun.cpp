@@ -6,9 +6,9 @@
 
 namespace lesson {
 
-LessonRun::LessonRun(ui::Platform& platform) : LessonRun(platform, content::builtInLesson()) {}
+LessonRun::LessonRun(core::Platform& platform) : LessonRun(platform, content::builtInLesson()) {}
 
-LessonRun::LessonRun(ui::Platform& platform, content::LessonContent lesson)
+LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson)
     : m_platform(platform), m_content(std::move(lesson))
 {
 }
@@ -27,11 +27,15 @@ LessonWindow& LessonRun::lessonWindow()
 tasks::TasksWindow& LessonRun::tasksWindow()
 {
     if (!m_tasksWindow) {
-        m_tasksWindow = std::make_unique<tasks::TasksWindow>(m_content, m_platform);
-        m_tasksWindow->setReturnToLesson([this] { lessonWindow().returnFromTasks(); });
+        m_tasksWindow = std::make_unique<tasks::TasksWindow>(m_content, m_platform, *this);
         m_tasksWindow->Form_Load();
     }
     return *m_tasksWindow;
+}
+
+void LessonRun::returnToLesson()
+{
+    lessonWindow().returnFromTasks();
 }
 
 ui::PictureWindow& LessonRun::pictureWindow()

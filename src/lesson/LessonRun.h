@@ -1,7 +1,8 @@
 #pragma once
 
 #include "content/LessonContent.h"
-#include "ui/Platform.h"
+#include "core/Platform.h"
+#include "tasks/TasksHost.h"
 
 #include <memory>
 
@@ -19,23 +20,32 @@ class LessonWindow;
 
 // Everything that lives for one run of the lesson: the content tables (a mutable copy),
 // the platform the run talks to, and the windows, each created and loaded on first touch.
-class LessonRun
+// It is the switchboard between the windows: whatever concerns more than one of them goes
+// through it, so each window touches only its own controls.
+class LessonRun final : public tasks::TasksHost
 {
 public:
-    explicit LessonRun(ui::Platform& platform);
+    explicit LessonRun(core::Platform& platform);
     // A run of another lesson that fits the same tables.
-    LessonRun(ui::Platform& platform, content::LessonContent lesson);
+    LessonRun(core::Platform& platform, content::LessonContent lesson);
     ~LessonRun();
 
     content::LessonContent& content() { return m_content; }
-    ui::Platform& platform() { return m_platform; }
+    core::Platform& platform() { return m_platform; }
 
     LessonWindow& lessonWindow();
     tasks::TasksWindow& tasksWindow();
-    ui::PictureWindow& pictureWindow();
+    ui::PictureWindow& pictureWindow() override;
+
+    // What the tasks window asks of the run.
+    void returnToLesson() override;
+    // The focus view and the level and type window are not part of this program yet, so
+    // their menus open nothing.
+    void showFocusView() override {}
+    void showLevelWindow() override {}
 
 private:
-    ui::Platform& m_platform;
+    core::Platform& m_platform;
     content::LessonContent m_content;
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;

@@ -2,6 +2,7 @@
 
 #include "LessonRun.h"
 #include "LessonWindow.h"
+#include "content/LessonTables.h"
 #include "content/NumberText.h"
 #include "messages/MessageCatalogue.h"
 #include "settings/FileStatus.h"
@@ -45,7 +46,7 @@ void LessonWindow::Form_Load()
 
     loadConfiguration();
     if (!settings::isWritableDrive(settings::CurrentDriveType(m_run.platform())))
-        tasksWindow().zap_resheshenie->menuAction()->setEnabled(false);
+        tasksWindow().lockSaving();
     ApplyFlags();
 
     PointTime[0] = 0;
@@ -60,9 +61,8 @@ void LessonWindow::Form_Load()
     InitRibbons();
     PictureStore = 0;
     FillPlan();
-    if (SettingFlag(kAdditionalTasks) == 1)
-        tasksWindow().mnu_All_zadachi->setEnabled(true);
-    lesson.List_Ur[1].setItem(2, QStringLiteral("0"));
+    tasksWindow().ApplyAdditionalTasksFlag();
+    lesson.List_Ur[1].setItem(content::table::kChosenTask, QStringLiteral("0"));
     Timer1.start();
 }
 
@@ -89,19 +89,9 @@ void LessonWindow::loadConfiguration()
 void LessonWindow::ApplyFlags()
 {
     const content::LessonContent& lesson = m_run.content();
-    tasks::TasksWindow& tasks = tasksWindow();
-    if (SettingFlag(kTaskList) == 0)
-        tasks.List_Un[1]->setEnabled(false);
-    if (SettingFlag(kTaskClock) == 0)
-        tasks.Chasownik_Label[0]->hide();
-    FillTermList();
-    if (SettingFlag(kDictionary) == 0) {
-        tasks.List_Un[0]->setEnabled(false);
-        tasks.Text_Un[1]->setText(QStringLiteral("Достъпът до речника е забранен!"));
-    } else {
-        tasks.List_Un[0]->select(static_cast<int>(
-            content::roundHalfEven(content::readNumber(lesson.List_Ur[1].item(1)))));
-    }
+    // The tasks window's steps come first and touch only its own controls, as the lesson
+    // window's touch only these, so that window takes its whole share here.
+    tasksWindow().ApplyFlags();
     // Flag 5 off would copy the selected entry of the time-limit list into the hint list:
     // at start-up neither has a selection, so there is nothing to copy.
     if (SettingFlag(kColourMenu) == 0)
@@ -112,13 +102,10 @@ void LessonWindow::ApplyFlags()
         List_Ur[0]->setEnabled(false);
         Text_U[1]->setText(QStringLiteral("Достъпът до учебния материал е забранен!"));
     }
-    if (SettingFlag(kSaveSolutionOnly) == 0)
-        tasks.mnu_ZapReshen[2]->setEnabled(false);
     if (SettingFlag(kTimeRibbon) == 0) {
         Shape_Lenta[0]->hide();
         Shape_Lenta[1]->hide();
     }
-    tasks.mnu_ZapReshen[1]->setVisible(SettingFlag(kSaveStatementAndSolution) == 1);
     // Flags 19 to 23 each close two information entries: 19 closes 3 and 5, 20 closes 4
     // and 6, and so on; an entry stays open only when every flag that names it is on.
     for (int i = 3; i <= 7; ++i) {
@@ -131,17 +118,8 @@ void LessonWindow::ApplyFlags()
         if (lesson.Dopyln_M[i].isEmpty())
             Sydyrv_pla[i]->setEnabled(false);
     }
-    if (SettingFlag(kFocusView) == 0) {
+    if (SettingFlag(kFocusView) == 0)
         mnu_Fokus->setEnabled(false);
-        tasks.mnu_Pylen_Ekran->setEnabled(false);
-    }
-}
-
-void LessonWindow::FillTermList()
-{
-    const content::LessonContent& lesson = m_run.content();
-    for (int j = 1; j < lesson.glos_All.count(); ++j)
-        tasksWindow().List_Un[0]->addItem(lesson.glos_All.item(j));
 }
 
 void LessonWindow::FillPlan()

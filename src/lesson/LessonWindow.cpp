@@ -83,7 +83,7 @@ void LessonWindow::createControls()
     Picture_Ur[0]->setToolTip(
         QStringLiteral(" Щракнете с десен бутон, за да видите изображението в пълен размер "));
 
-    const std::array<std::pair<ui::TwipsRect, quint32>, 4> ribbons = {{
+    const std::array<std::pair<core::TwipsRect, quint32>, 4> ribbons = {{
         {{11500, 495, 195, 5000}, kOlive},
         {{11500, 5500, 195, 15}, kLightGrey},
         {{360, 7200, 11000, 195}, kRed},

@@ -22,10 +22,52 @@ namespace lesson {
 
 class LessonRun;
 
+// Controls of the lesson window, named as in the design. List_Ur(1) to List_Ur(3) are hidden
+// lists kept with the lesson content.
+struct LessonControls
+{
+    std::array<ui::TextBox*, 3> Text_U{};
+    std::array<ui::ListBox*, 1> List_Ur{};
+    std::array<ui::Label*, 4> Label_U{};
+    std::array<ui::PictureBox*, 1> Picture_Ur{};
+    std::array<ui::Shape*, 4> Shape_Lenta{};
+    QTimer Timer1;
+
+    QAction* Izhod = nullptr;
+    QAction* mnu_Fokus = nullptr;
+    QAction* mnu_Cwqt = nullptr;
+    QAction* mnu_Wyprosi = nullptr;
+    QMenu* mnu_Sydyrv_plan = nullptr;
+    std::array<QAction*, 10> Sydyrv_pla{}; // 1 to 9
+    QMenu* awtor0 = nullptr;
+    std::array<QAction*, 4> awtori{}; // 1 to 3
+};
+
+// What the lesson window keeps between events: the plan and countdown state, the layout and
+// the ribbon geometry.
+struct LessonState
+{
+    static constexpr int kMaxPoints = 50;
+    int PointCount = 0;
+    int PointSeconds = 0;
+    qint32 TickCount = 0;
+    std::array<qint16, kMaxPoints + 1> PointTime{};
+    std::array<quint8, kMaxPoints + 1> PointDone{};
+    int PictureNo = 0;
+    int PictureStore = 0;
+
+    std::array<int, 15> LayoutLast{};
+    appearance::ProportionalLayout LayoutRatio;
+    int RibbonRow = 0;
+    std::array<float, 31> RibbonGeom{};
+};
+
 // The lesson window: the plan, the chosen point's text and picture, the viewing countdown
 // and the progress ribbons, the information menus and the way out of the lesson.
-// Its procedures are spread over one source file per concern.
-class LessonWindow : public ui::FormWindow
+// Its procedures are spread over one source file per concern. Its controls and state are
+// its own: other windows and the run call its handlers, and tests reach the rest through
+// TestAccess.
+class LessonWindow : public ui::FormWindow, private LessonControls, private LessonState
 {
 public:
     explicit LessonWindow(LessonRun& run);
@@ -35,7 +77,6 @@ public:
     int SettingFlag(int n) const;
 
     // Layout (LessonLayout.cpp).
-    void CaptureLayout();
     void Form_Resize();
 
     // Plan navigation (PlanNavigation.cpp).
@@ -52,63 +93,32 @@ public:
 
     // Leaving the lesson (Leaving.cpp).
     void Izhod_Click();
-    void WriteAnswersRecord();
 
     // Viewing countdown and ribbons (Countdown.cpp).
     void Timer1_Timer();
-    void CountdownTick();
-    void StopCountdown();
-    void AdvanceProgress();
-    void InitTimeRibbon(int row);
-    void InitRibbons();
-    void initProgressRibbon(int row);
 
-    // Controls, named as in the design. List_Ur(1) to List_Ur(3) are hidden lists kept
-    // with the lesson content.
-    std::array<ui::TextBox*, 3> Text_U{};
-    std::array<ui::ListBox*, 1> List_Ur{};
-    std::array<ui::Label*, 4> Label_U{};
-    std::array<ui::PictureBox*, 1> Picture_Ur{};
-    std::array<ui::Shape*, 4> Shape_Lenta{};
-    QTimer Timer1;
-
-    QAction* Izhod = nullptr;
-    QAction* mnu_Fokus = nullptr;
-    QAction* mnu_Cwqt = nullptr;
-    QAction* mnu_Wyprosi = nullptr;
-    QMenu* mnu_Sydyrv_plan = nullptr;
-    std::array<QAction*, 10> Sydyrv_pla{}; // 1 to 9
-    QMenu* awtor0 = nullptr;
-    std::array<QAction*, 4> awtori{}; // 1 to 3
-
-    // Plan and countdown state.
-    static constexpr int kMaxPoints = 50;
-    int PointCount = 0;
-    int PointSeconds = 0;
-    qint32 TickCount = 0;
-    std::array<qint16, kMaxPoints + 1> PointTime{};
-    std::array<quint8, kMaxPoints + 1> PointDone{};
-    int PictureNo = 0;
-    int PictureStore = 0;
-
-    // Layout and ribbon geometry.
-    std::array<int, 15> LayoutLast{};
-    appearance::ProportionalLayout LayoutRatio;
-    int RibbonRow = 0;
-    std::array<float, 31> RibbonGeom{};
+    // The tests' way to the controls and the state; defined with the tests.
+    class TestAccess;
 
 private:
     void createControls();
     void createMenus();
+    void CaptureLayout();
     void loadConfiguration();
     void ApplyFlags();
-    void FillTermList();
     void FillPlan();
     void composeCaption();
     void showPlanPicture(int planIndex);
     // Seconds point k must be viewed, as the viewing-time table holds them now.
     qint16 viewingSeconds(int point) const;
     std::vector<ui::TwipsPlaceable*> laidOutControls();
+    void WriteAnswersRecord();
+    void CountdownTick();
+    void StopCountdown();
+    void AdvanceProgress();
+    void InitTimeRibbon(int row);
+    void InitRibbons();
+    void initProgressRibbon(int row);
     tasks::TasksWindow& tasksWindow();
 
     LessonRun& m_run;

@@ -45,7 +45,7 @@ void LessonWindow::List_Ur_Click()
 
 qint16 LessonWindow::viewingSeconds(int point) const
 {
-    const ui::TextList& times = m_run.content().Wremena[content::table::kViewingTimes];
+    const core::TextList& times = m_run.content().Wremena[content::table::kViewingTimes];
     return static_cast<qint16>(content::roundHalfEven(content::readNumber(times.item(point))));
 }
 

@@ -96,7 +96,7 @@ QString withDetails(const QString& text, const QStringList& details)
 
 } // namespace
 
-ui::Message messageFor(Catalogue catalogue, int code, const QStringList& details)
+core::Message messageFor(Catalogue catalogue, int code, const QStringList& details)
 {
     const Entry* entry =
         catalogue == Catalogue::Lesson ? find(kLessonCatalogue, code) : find(kTasksCatalogue, code);
@@ -106,10 +106,10 @@ ui::Message messageFor(Catalogue catalogue, int code, const QStringList& details
             kMessageTitle};
 }
 
-Answer ask(ui::Platform& platform, Catalogue catalogue, int code, const QStringList& details)
+Answer ask(core::Platform& platform, Catalogue catalogue, int code, const QStringList& details)
 {
-    const ui::Button pressed = platform.showMessage(messageFor(catalogue, code, details));
-    return pressed == ui::Button::Yes ? Answer::Yes : Answer::No;
+    const core::Button pressed = platform.showMessage(messageFor(catalogue, code, details));
+    return pressed == core::Button::Yes ? Answer::Yes : Answer::No;
 }
 
 } // namespace messages

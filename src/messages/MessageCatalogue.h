@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Platform.h"
+#include "core/Platform.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,17 +16,18 @@ enum class Catalogue { Lesson, Tasks };
 // The message shown for a code: its lines joined by CR LF, its style and the lesson's title.
 // Details fill the places %1, %2 … of messages that name a file or a reason.
 // A code the catalogue does not list gives an empty message with an OK button.
-ui::Message messageFor(Catalogue catalogue, int code, const QStringList& details = {});
+core::Message messageFor(Catalogue catalogue, int code, const QStringList& details = {});
 
 // Shows the message for the code and waits for the answer: "Yes" only when Yes was pressed.
-Answer ask(ui::Platform& platform, Catalogue catalogue, int code, const QStringList& details = {});
+Answer ask(core::Platform& platform, Catalogue catalogue, int code,
+           const QStringList& details = {});
 
 // The two catalogues as the windows call them.
-inline Answer Greska_Otgowor1(ui::Platform& platform, int code, const QStringList& details = {})
+inline Answer Greska_Otgowor1(core::Platform& platform, int code, const QStringList& details = {})
 {
     return ask(platform, Catalogue::Lesson, code, details);
 }
-inline Answer Greska_Otgowor2(ui::Platform& platform, int code)
+inline Answer Greska_Otgowor2(core::Platform& platform, int code)
 {
     return ask(platform, Catalogue::Tasks, code);
 }

@@ -1,6 +1,6 @@
 #include "ConfigFormat.h"
 
-#include "ui/CodePage.h"
+#include "core/CodePage.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -54,14 +54,14 @@ QString DecodeConfigText(const ConfigRecord& record)
     QByteArray codes;
     for (int p = 1; p <= textLength(record); ++p)
         codes.append(static_cast<char>(record.Text[p] ^ mask(p)));
-    return ui::fromWindows1251(codes);
+    return core::fromWindows1251(codes);
 }
 
 bool encodeConfigText(const QString& text, ConfigRecord& record)
 {
-    const QByteArray codes = ui::toWindows1251(text);
+    const QByteArray codes = core::toWindows1251(text);
     // A character the code page lacks comes back as "?", so the text does not survive.
-    if (codes.size() > kTextCapacity || ui::fromWindows1251(codes) != text)
+    if (codes.size() > kTextCapacity || core::fromWindows1251(codes) != text)
         return false;
     record.Text = {};
     record.Text[0] = static_cast<quint8>(codes.size());

@@ -10,15 +10,15 @@ int ReportFileStatus(const QString& directory, const QString& filespec)
     return QFileInfo(QDir(directory), filespec).isFile() ? 1 : 0;
 }
 
-int CurrentDriveType(ui::Platform& platform)
+int CurrentDriveType(core::Platform& platform)
 {
     return static_cast<int>(platform.driveTypeOf(platform.currentDirectory()));
 }
 
 bool isWritableDrive(int driveType)
 {
-    return driveType == static_cast<int>(ui::DriveType::Removable) ||
-           driveType == static_cast<int>(ui::DriveType::Fixed);
+    return driveType == static_cast<int>(core::DriveType::Removable) ||
+           driveType == static_cast<int>(core::DriveType::Fixed);
 }
 
 } // namespace settings

@@ -80,7 +80,7 @@ void applyFlags(content::LessonContent& lesson, const ConfigRecord& record)
     // The index keeps its heading whatever the count says.
     while (storedTasks(lesson) > std::max(record.Count, 0))
         lesson.Uslowie_L[0].removeLast();
-    ui::TextList& copy = lesson.List_Un[4];
+    core::TextList& copy = lesson.List_Un[4];
     copy.clear();
     copy.add(QStringLiteral(" "));
     for (int i = 0; i < kValueCount; ++i) {
@@ -93,7 +93,7 @@ void applyFlags(content::LessonContent& lesson, const ConfigRecord& record)
 
 // Writes the value of each stored task into the table, item i for task i.
 template <class Value>
-void writeTaskValues(ui::TextList& table, int tasks, const ConfigRecord& record, Value value)
+void writeTaskValues(core::TextList& table, int tasks, const ConfigRecord& record, Value value)
 {
     for (int i = 0; i < tasks; ++i)
         table.setItem(i + 1, QString::number(value(record.Values[i])));

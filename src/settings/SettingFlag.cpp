@@ -2,7 +2,7 @@
 
 namespace settings {
 
-int SettingFlag(const ui::TextList& table, int n)
+int SettingFlag(const core::TextList& table, int n)
 {
     const QString item = table.item(n);
     if (item.isEmpty())

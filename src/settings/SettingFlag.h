@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/TextList.h"
+#include "core/TextList.h"
 
 namespace settings {
 
 // Settings flag n of a flag table (Otgowori or its copy List_Un(4)): the digit its item starts
 // with. An item that starts otherwise ("-1", a blank, a letter) or is missing reads as 0, off.
-int SettingFlag(const ui::TextList& table, int n);
+int SettingFlag(const core::TextList& table, int n);
 
 } // namespace settings

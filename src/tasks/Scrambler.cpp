@@ -1,6 +1,6 @@
 #include "Scrambler.h"
 
-#include "ui/CodePage.h"
+#include "core/CodePage.h"
 
 #include <algorithm>
 
@@ -15,14 +15,14 @@ const QChar kFiller = QLatin1Char('~');
 // XOR-s each character with the cycling key; applying it twice gives the text back.
 QString applyKey(const QString& text)
 {
-    QByteArray bytes = ui::toWindows1251(text);
+    QByteArray bytes = core::toWindows1251(text);
     int counter = 0;
     for (char& byte : bytes) {
         counter = (counter + 1) % kKeyPeriod;
         byte = static_cast<char>(static_cast<quint8>(byte) ^
                                  static_cast<quint8>(counter + kKeyOffset));
     }
-    return ui::fromWindows1251(bytes);
+    return core::fromWindows1251(bytes);
 }
 
 QString reversed(QString text)

@@ -1,6 +1,6 @@
 #include "SolutionFile.h"
 
-#include "ui/TextFile.h"
+#include "core/TextFile.h"
 
 namespace tasks {
 
@@ -28,7 +28,7 @@ QString solutionFileText(SolutionKind kind, const TaskBoxTexts& boxes)
 std::optional<QString> WriteSolutionFile(const QString& path, SolutionKind kind,
                                          const TaskBoxTexts& boxes)
 {
-    return ui::writeWindows1251File(path, solutionFileText(kind, boxes));
+    return core::writeWindows1251File(path, solutionFileText(kind, boxes));
 }
 
 } // namespace tasks

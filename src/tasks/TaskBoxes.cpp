@@ -10,9 +10,9 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 
 // The task's sheet; a task number beyond the sheets has an empty one.
-const ui::TextList& sheetOf(const content::LessonContent& lesson, int task)
+const core::TextList& sheetOf(const content::LessonContent& lesson, int task)
 {
-    static const ui::TextList kNoSheet;
+    static const core::TextList kNoSheet;
     if (task < 1 || task >= static_cast<int>(lesson.Uslowie_L.size()))
         return kNoSheet;
     return lesson.Uslowie_L[static_cast<std::size_t>(task)];
@@ -26,7 +26,7 @@ int firstLine(const content::LessonContent& lesson, std::size_t table, int task)
 }
 
 // Items `from` up to `to` of the sheet, each after a CR LF.
-QString sheetLines(const ui::TextList& sheet, int from, int to, bool scrambled)
+QString sheetLines(const core::TextList& sheet, int from, int to, bool scrambled)
 {
     QString text;
     for (int k = from; k < to; ++k)
@@ -60,7 +60,7 @@ QString hintText(const content::LessonContent& lesson, int task, bool scrambled)
 
 QString solutionText(const content::LessonContent& lesson, int task, bool scrambled)
 {
-    const ui::TextList& sheet = sheetOf(lesson, task);
+    const core::TextList& sheet = sheetOf(lesson, task);
     return sheetLines(sheet, firstLine(lesson, kProgramLines, task), sheet.count(), scrambled);
 }
 

@@ -31,7 +31,7 @@ double difficultyMultiplier(const TimeTables& tables, int task)
 
 double scaledTaskTime(const TimeTables& tables, int task, TaskTime time)
 {
-    const ui::TextList& table = tables[time == TaskTime::Limit ? kTimeLimits : kHintTimes];
+    const core::TextList& table = tables[time == TaskTime::Limit ? kTimeLimits : kHintTimes];
     return difficultyMultiplier(tables, task) * content::readNumber(table.item(task));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MonotonicClock.h"
-#include "ui/TextList.h"
+#include "core/TextList.h"
 
 #include <QStringView>
 #include <array>
@@ -10,7 +10,7 @@ namespace tasks {
 
 // The lists Wremena(0) to Wremena(6): hint times, time limits, viewing times, the level
 // list, levels, the kind list and kinds, item n for task n.
-using TimeTables = std::array<ui::TextList, 7>;
+using TimeTables = std::array<core::TextList, 7>;
 
 // The two times of a task that LoadTaskTimes reads, by its kind number.
 enum class TaskTime { Limit = 1, Hint = 2 };

@@ -1,29 +1,33 @@
+// Composition of the tasks window: its controls and menus, its load handler and its share of
+// the start-up.
+
 #include "TasksWindow.h"
 
-#include "Scrambler.h"
+#include "TasksHost.h"
 #include "content/LessonTables.h"
 #include "content/NumberText.h"
-#include "messages/MessageCatalogue.h"
 #include "settings/Flags.h"
-#include "settings/LevelMultiplier.h"
 #include "settings/SettingFlag.h"
-#include "ui/Shape.h"
 
 #include <QMenu>
 
 namespace tasks {
 
+using namespace content::table;
+using namespace settings::flag;
+
 namespace {
 
-using namespace content::table;
-
-const QColor kHighlight(125, 110, 105);
-constexpr int kNormalBackgroundItem = 7;
+template <class Control, std::size_t N>
+std::vector<ui::TwipsPlaceable*> placeables(const std::array<Control*, N>& controls)
+{
+    return {controls.begin(), controls.end()};
+}
 
 } // namespace
 
-TasksWindow::TasksWindow(content::LessonContent& lesson, ui::Platform& platform)
-    : m_lesson(lesson), m_platform(platform)
+TasksWindow::TasksWindow(content::LessonContent& lesson, core::Platform& platform, TasksHost& host)
+    : m_lesson(lesson), m_platform(platform), m_host(host)
 {
     setWindowTitle(QStringLiteral("Комбиниран урок - задачи + речник"));
     setFont(QFont(QStringLiteral("Times New Roman"), 12));
@@ -50,7 +54,7 @@ void TasksWindow::createControls()
 
     struct BoxDesign
     {
-        ui::TwipsRect rect;
+        core::TwipsRect rect;
         const char* tooltip;
     };
     const std::array<BoxDesign, 6> boxes = {{
@@ -89,8 +93,9 @@ void TasksWindow::createMenus()
 {
     mnu_IzhodN =
         addMenuBarAction(QStringLiteral("Връщане към урока"), [this] { mnu_IzhodN_Click(); });
-    mnu_Tip_Wid = addMenuBarAction(QStringLiteral("Ниво/Вид на задачи"), [] {});
-    mnu_Pylen_Ekran = addMenuBarAction(QStringLiteral("Фокус"), [] {});
+    mnu_Tip_Wid = addMenuBarAction(QStringLiteral("Ниво/Вид на задачи"),
+                                   [this] { m_host.showLevelWindow(); });
+    mnu_Pylen_Ekran = addMenuBarAction(QStringLiteral("Фокус"), [this] { m_host.showFocusView(); });
     mnu_All_zadachi = addMenuBarAction(QStringLiteral("Допълнително"), [] {});
     mnu_All_zadachi->setEnabled(false);
     zap_resheshenie = addMenuBarMenu(QStringLiteral("Запис"));
@@ -111,7 +116,7 @@ void TasksWindow::Form_Load()
         RemainingTime = 10;
         setAnswerEditable(true);
     }
-    Text_Un_GotFocus(2);
+    Text_Un_GotFocus(kStatementBox);
 }
 
 int TasksWindow::SettingFlag(int n) const
@@ -121,7 +126,7 @@ int TasksWindow::SettingFlag(int n) const
 
 void TasksWindow::offerTasks(int count)
 {
-    const ui::TextList& index = m_lesson.Uslowie_L[0];
+    const core::TextList& index = m_lesson.Uslowie_L[0];
     List_Un[1]->clear();
     for (int task = 1; task <= count; ++task)
         List_Un[1]->addItem(index.item(task));
@@ -130,148 +135,48 @@ void TasksWindow::offerTasks(int count)
         mnu_All_zadachi->setText(QStringLiteral("+ %1 задачи").arg(waiting));
 }
 
-void TasksWindow::open()
+void TasksWindow::lockSaving()
 {
-    Timer_n.start();
-    // Without a configuration file no task is on offer: the window opens with none chosen.
-    if (List_Un[1]->selectedIndex() < 0 && List_Un[1]->count() > 0) {
-        List_Un[1]->select(0);
-        m_lesson.List_Ur[1].setItem(2, QString::number(List_Un[1]->selectedIndex()));
+    zap_resheshenie->menuAction()->setEnabled(false);
+}
+
+void TasksWindow::ApplyFlags()
+{
+    if (SettingFlag(kTaskList) == 0)
+        List_Un[1]->setEnabled(false);
+    if (SettingFlag(kTaskClock) == 0)
+        Chasownik_Label[0]->hide();
+    FillTermList();
+    if (SettingFlag(kDictionary) == 0) {
+        List_Un[0]->setEnabled(false);
+        Text_Un[kDefinitionBox]->setText(QStringLiteral("Достъпът до речника е забранен!"));
+    } else {
+        List_Un[0]->select(static_cast<int>(
+            content::roundHalfEven(content::readNumber(m_lesson.List_Ur[1].item(kChosenTerm)))));
     }
-    show();
-    raise();
-    activateWindow();
+    if (SettingFlag(kSaveSolutionOnly) == 0)
+        mnu_ZapReshen[2]->setEnabled(false);
+    mnu_ZapReshen[1]->setVisible(SettingFlag(kSaveStatementAndSolution) == 1);
+    if (SettingFlag(kFocusView) == 0)
+        mnu_Pylen_Ekran->setEnabled(false);
 }
 
-void TasksWindow::mnu_IzhodN_Click()
+void TasksWindow::FillTermList()
 {
-    const int selected = List_Un[1]->selectedIndex();
-    m_lesson.List_Un[3].setItem(selected + 1, Text_Un[0]->text());
-    m_lesson.List_Ur[1].setItem(2, QString::number(selected));
-    Timer_n.stop();
-    if (m_returnToLesson)
-        m_returnToLesson();
-    m_lesson.List_Ur[1].setItem(3, QString::number(RemainingTime));
-    hide();
+    for (int j = 1; j < m_lesson.glos_All.count(); ++j)
+        List_Un[0]->addItem(m_lesson.glos_All.item(j));
 }
 
-void TasksWindow::List_Un_Click(int index)
+void TasksWindow::ApplyAdditionalTasksFlag()
 {
-    if (index == 0)
-        chooseTerm();
-    else
-        chooseTask();
+    if (SettingFlag(kAdditionalTasks) == 1)
+        mnu_All_zadachi->setEnabled(true);
 }
 
-void TasksWindow::chooseTerm()
+TasksLayoutTargets TasksWindow::layoutTargets() const
 {
-    const QString chosen = List_Un[0]->selectedText();
-    m_lesson.List_Ur[1].setItem(1, QString::number(List_Un[0]->selectedIndex()));
-    for (int k = 0; k < m_lesson.glos_All.count(); ++k) {
-        if (m_lesson.glos_All.item(k) == chosen) {
-            Text_Un[1]->setText(m_lesson.Glos[static_cast<std::size_t>(k)]);
-            TermIndex = k;
-        }
-    }
-    DisplayKind = 0;
-    ShowTaskPicture(TermIndex);
-}
-
-void TasksWindow::chooseTask()
-{
-    const int n = selectedTask();
-    const int decision = n != CurrentTask ? ConfirmTaskChange() : 1;
-    if (decision < 1) {
-        CurrentTask = 1;
-        m_lesson.List_Ur[1].setItem(2, QStringLiteral("1"));
-    }
-    const std::optional<double> limit =
-        content::readNumberStrict(m_lesson.Wremena[kTimeLimits].item(selectedTask()));
-    if (limit && *limit > 0)
-        setAnswerEditable(true);
-    ShowTask();
-}
-
-int TasksWindow::ConfirmTaskChange()
-{
-    Timer_n.stop();
-    int decision = 1;
-    if (messages::Greska_Otgowor2(m_platform, messages::tasks_code::kConfirmTaskChange) ==
-        messages::Answer::No) {
-        decision = CurrentTask < 1 ? 0 : CurrentTask - 1;
-        List_Un[1]->select(decision);
-    }
-    Timer_n.start();
-    return decision;
-}
-
-void TasksWindow::ShowTask()
-{
-    const int n = selectedTask();
-    if (SettingFlag(settings::flag::kDifficultyWarning) > 0 &&
-        content::readNumber(m_lesson.Wremena[kLevels].item(n)) > 1 &&
-        messages::Greska_Otgowor2(m_platform, messages::tasks_code::kRaisedDifficulty) !=
-            messages::Answer::Yes) {
-        List_Un[1]->select(CurrentTask - 1);
-        return;
-    }
-    m_lesson.List_Un[3].setItem(CurrentTask, Text_Un[0]->text());
-    if (content::readNumberStrict(m_lesson.List_Ur[1].item(2)) != std::optional<double>(n)) {
-        Chasownik_Label[0]->clear();
-        LoadTaskTimes(1);
-    }
-    CurrentTask = n;
-    m_lesson.List_Ur[1].setItem(2, QString::number(n));
-    for (int box : {2, 3, 4})
-        Text_Un[box]->clear();
-    DisplayKind = 1;
-    ShowTaskPicture(n);
-
-    const ui::TextList& sheet = m_lesson.Uslowie_L[static_cast<std::size_t>(n)];
-    const auto first = content::readNumberStrict(m_lesson.Redowe_L[1].item(n)).value_or(0);
-    const auto program = content::readNumberStrict(m_lesson.Redowe_L[2].item(n)).value_or(0);
-    QString statement;
-    for (int k = static_cast<int>(first); k < static_cast<int>(program); ++k)
-        statement += QStringLiteral("\r\n") + Fn_Decrypt(sheet.item(k));
-    Text_Un[2]->setText(statement);
-    Text_Un[0]->setText(m_lesson.List_Un[3].item(n));
-}
-
-void TasksWindow::LoadTaskTimes(int kind)
-{
-    const int n = selectedTask();
-    const double level = content::readNumber(m_lesson.Wremena[kLevels].item(n));
-    const double multiplier = settings::levelMultiplier(level);
-    if (kind == 1)
-        RemainingTime = multiplier * content::readNumber(m_lesson.Wremena[kTimeLimits].item(n));
-    else if (kind == 2)
-        HintTime = multiplier * content::readNumber(m_lesson.Wremena[kHintTimes].item(n));
-}
-
-void TasksWindow::ShowTaskPicture(int item)
-{
-    // The display kind is the number of its picture map.
-    Picture_Un[0]->setPicture(m_lesson.lessonPicture(
-        m_lesson.mappedPicture(static_cast<std::size_t>(DisplayKind), item)));
-}
-
-void TasksWindow::Text_Un_GotFocus(int index)
-{
-    const QColor normal = ui::fromColourValue(
-        static_cast<quint32>(content::readNumber(m_lesson.List_Un[2].item(kNormalBackgroundItem))));
-    for (int i = 0; i <= 4; ++i)
-        Text_Un[i]->setBackground(i == index ? kHighlight : normal);
-    FocusedBox = index;
-}
-
-QString TasksWindow::Fn_Decrypt(const QString& text) const
-{
-    return SettingFlag(settings::flag::kScrambledTexts) < 1 ? text : unscramble(text);
-}
-
-void TasksWindow::setAnswerEditable(bool editable)
-{
-    Text_Un[0]->setReadOnly(!editable);
+    return {placeables(Text_Un), placeables(Chasownik_Label), placeables(Picture_Un),
+            placeables(List_Un)};
 }
 
 } // namespace tasks

@@ -1,58 +1,28 @@
 #pragma once
 
 #include "content/LessonContent.h"
+#include "core/Platform.h"
 #include "ui/FormWindow.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
-#include "ui/Platform.h"
 #include "ui/TextBox.h"
 
 #include <QTimer>
 #include <array>
-#include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
 
 namespace tasks {
 
-// The tasks and dictionary window: the glossary with its definitions and the programming
-// tasks with the pupil's answers.
-class TasksWindow : public ui::FormWindow
+class TasksHost;
+
+// Controls of the tasks window, named as in the design. List_Un(2) to List_Un(4) are hidden
+// lists kept with the lesson content.
+struct TasksControls
 {
-public:
-    TasksWindow(content::LessonContent& lesson, ui::Platform& platform);
-
-    // Runs once, right after the window is created.
-    void Form_Load();
-
-    // What "Връщане към урока" does after the window has stored its state: bring the
-    // lesson window back and start its timer.
-    void setReturnToLesson(std::function<void()> returnToLesson)
-    {
-        m_returnToLesson = std::move(returnToLesson);
-    }
-
-    // Offers the first `count` tasks of the task index in the task list; the tasks taking
-    // part beyond them wait behind "Допълнително".
-    void offerTasks(int count);
-
-    // Opening from the lesson window, once that window has stopped its timer and hidden itself.
-    void open();
-    void mnu_IzhodN_Click();
-
-    void List_Un_Click(int index);
-    int ConfirmTaskChange();
-    void ShowTask();
-    void LoadTaskTimes(int kind);
-    void ShowTaskPicture(int item);
-    void Text_Un_GotFocus(int index);
-    QString Fn_Decrypt(const QString& text) const;
-    int SettingFlag(int n) const;
-
-    // Controls, named as in the design. List_Un(2) to List_Un(4) are hidden lists kept with
-    // the lesson content.
     std::array<ui::ListBox*, 2> List_Un{};
     std::array<ui::TextBox*, 6> Text_Un{};
     std::array<ui::Label*, 1> Chasownik_Label{};
@@ -65,26 +35,85 @@ public:
     QAction* mnu_All_zadachi = nullptr;
     QMenu* zap_resheshenie = nullptr;
     std::array<QAction*, 4> mnu_ZapReshen{}; // 1 to 3
+};
 
-    // Window state.
+// What the tasks window keeps between events.
+struct TasksState
+{
     int CurrentTask = 0;
     int TermIndex = 0;
     int DisplayKind = 0;
     int FocusedBox = 0;
     double RemainingTime = 0;
     double HintTime = 0;
+};
+
+// The controls of the tasks window that follow the lesson window's proportional layout,
+// each group whole and in design order.
+struct TasksLayoutTargets
+{
+    std::vector<ui::TwipsPlaceable*> textBoxes;
+    std::vector<ui::TwipsPlaceable*> clockLabels;
+    std::vector<ui::TwipsPlaceable*> pictures;
+    std::vector<ui::TwipsPlaceable*> lists;
+};
+
+// The tasks and dictionary window: the glossary with its definitions and the programming
+// tasks with the pupil's answers. Its procedures are spread over one source file per
+// concern. Its controls and state are its own: the lesson window's start-up and the run call
+// its handlers, it reaches the rest of the run through TasksHost, and tests reach its
+// insides through TestAccess.
+class TasksWindow : public ui::FormWindow, private TasksControls, private TasksState
+{
+public:
+    TasksWindow(content::LessonContent& lesson, core::Platform& platform, TasksHost& host);
+
+    // Start-up (TasksWindow.cpp), called by the lesson window's start-up in its order.
+    // Runs once, right after the window is created.
+    void Form_Load();
+    // Offers the first `count` tasks of the task index in the task list; the tasks taking
+    // part beyond them wait behind "Допълнително".
+    void offerTasks(int count);
+    // The current folder cannot take written files: nothing can be saved.
+    void lockSaving();
+    // This window's share of the settings flags, read from its own flag copy, in order.
+    void ApplyFlags();
+    // "Допълнително" is free when flag 14 is on.
+    void ApplyAdditionalTasksFlag();
+    TasksLayoutTargets layoutTargets() const;
+    int SettingFlag(int n) const;
+
+    // Choosing terms and tasks, opening and leaving (TaskChoice.cpp).
+    // Opening from the lesson window, once that window has stopped its timer and hidden itself.
+    void open();
+    void mnu_IzhodN_Click();
+    void List_Un_Click(int index);
+
+    // Answers, hints and solutions (TaskAnswers.cpp).
+    void Text_Un_GotFocus(int index);
+    QString Fn_Decrypt(const QString& text) const;
+
+    // The tests' way to the controls and the state; defined with the tests.
+    class TestAccess;
 
 private:
     void createControls();
     void createMenus();
+    void FillTermList();
     void chooseTerm();
     void chooseTask();
+    int ConfirmTaskChange();
+    void ShowTask();
     int selectedTask() const { return List_Un[1]->selectedIndex() + 1; }
     void setAnswerEditable(bool editable);
+    // Task clock (TaskClock.cpp).
+    void LoadTaskTimes(int kind);
+    // Task pictures (TaskPictures.cpp).
+    void ShowTaskPicture(int item);
 
     content::LessonContent& m_lesson;
-    ui::Platform& m_platform;
-    std::function<void()> m_returnToLesson;
+    core::Platform& m_platform;
+    TasksHost& m_host;
 };
 
 // Client area of the tasks window as designed, in twips.

@@ -1,6 +1,7 @@
 #include "DesktopPlatform.h"
 
-#include "DriveType.h"
+#include "MessageBox.h"
+#include "core/DriveType.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,14 +9,14 @@
 
 namespace ui {
 
-Button DesktopPlatform::showMessage(const Message& message)
+core::Button DesktopPlatform::showMessage(const core::Message& message)
 {
     return showMessageBox(message, QApplication::activeWindow());
 }
 
-DriveType DesktopPlatform::driveTypeOf(const QString& directory)
+core::DriveType DesktopPlatform::driveTypeOf(const QString& directory)
 {
-    return probeDriveType(directory);
+    return core::probeDriveType(directory);
 }
 
 QString DesktopPlatform::currentDirectory()

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Platform.h"
+#include "core/Platform.h"
 
 namespace ui {
 
-class DesktopPlatform : public Platform
+class DesktopPlatform : public core::Platform
 {
 public:
-    Button showMessage(const Message& message) override;
-    DriveType driveTypeOf(const QString& directory) override;
+    core::Button showMessage(const core::Message& message) override;
+    core::DriveType driveTypeOf(const QString& directory) override;
     QString currentDirectory() override;
     void endProcess() override;
 };

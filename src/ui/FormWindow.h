@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Twips.h"
+#include "ScreenScale.h"
+#include "core/Twips.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -34,7 +34,7 @@ QMessageBox::Icon iconOf(int style)
 
 } // namespace
 
-Button showMessageBox(const Message& message, QWidget* parent)
+core::Button showMessageBox(const core::Message& message, QWidget* parent)
 {
     QMessageBox box(iconOf(message.style), message.title, message.text, QMessageBox::NoButton,
                     parent);
@@ -46,13 +46,14 @@ Button showMessageBox(const Message& message, QWidget* parent)
         box.setDefaultButton(secondDefault ? no : yes);
         box.setEscapeButton(static_cast<QAbstractButton*>(no));
         box.exec();
-        return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? Button::Yes : Button::No;
+        return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? core::Button::Yes
+                                                                         : core::Button::No;
     }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(static_cast<QAbstractButton*>(ok));
     box.exec();
-    return Button::Ok;
+    return core::Button::Ok;
 }
 
 } // namespace ui

@@ -1,27 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "core/Message.h"
 
 class QWidget;
 
 namespace ui {
 
-// Buttons returned by a message box, numbered as the style numbers expect.
-enum class Button { Ok = 1, Yes = 6, No = 7 };
-
-// A modal message request. The style number combines buttons (0 OK, 4 Yes and No),
-// icon (16 stop) and default button (256 the second one): 16, 256, 260 and 272 are in use.
-struct Message
-{
-    QString text;
-    int style = 0;
-    QString title;
-
-    friend bool operator==(const Message&, const Message&) = default;
-};
-
 // Shows the message in a real modal box and returns the button pressed; closing the box
 // without a button answers with its default one.
-Button showMessageBox(const Message& message, QWidget* parent = nullptr);
+core::Button showMessageBox(const core::Message& message, QWidget* parent = nullptr);
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "PictureBox.h"
 
+#include "PictureImage.h"
+
 #include <QMouseEvent>
 
 namespace ui {
@@ -9,7 +11,7 @@ PictureBox::PictureBox(QWidget* parent) : Placed<QLabel>(parent)
     setAlignment(Qt::AlignCenter);
 }
 
-void PictureBox::setPicture(const Picture& picture)
+void PictureBox::setPicture(const core::Picture& picture)
 {
     m_picture = picture;
     render();
@@ -33,7 +35,7 @@ void PictureBox::render()
         clear();
         return;
     }
-    const QPixmap full = m_picture.pixmap();
+    const QPixmap full = pixmapOf(m_picture);
     if (full.width() <= width() && full.height() <= height())
         setPixmap(full);
     else

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Picture.h"
 #include "Placed.h"
+#include "core/Picture.h"
 
 #include <QLabel>
 #include <functional>
@@ -15,8 +15,8 @@ class PictureBox : public Placed<QLabel>
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    const Picture& picture() const { return m_picture; }
-    void setPicture(const Picture& picture);
+    const core::Picture& picture() const { return m_picture; }
+    void setPicture(const core::Picture& picture);
 
     void setClickHandler(std::function<void(Qt::MouseButton)> handler)
     {
@@ -30,7 +30,7 @@ protected:
 private:
     void render();
 
-    Picture m_picture;
+    core::Picture m_picture;
     std::function<void(Qt::MouseButton)> m_onClick;
 };
 

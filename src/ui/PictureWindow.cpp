@@ -9,8 +9,8 @@ PictureWindow::PictureWindow()
     Grafika_G[0]->moveTwips({20, 20, 0, 0});
 }
 
-void PictureWindow::showPicture(const Picture& picture, float width, float height, float outerWidth,
-                                float outerHeight)
+void PictureWindow::showPicture(const core::Picture& picture, float width, float height,
+                                float outerWidth, float outerHeight)
 {
     Grafika_G[0]->moveTwips({20, 20, width, height});
     Grafika_G[0]->setPicture(picture);

@@ -16,7 +16,7 @@ public:
 
     // Shows the picture at the given size in the display box and sizes the window to the
     // given outer size, all in twips; the window is not modal.
-    void showPicture(const Picture& picture, float width, float height, float outerWidth,
+    void showPicture(const core::Picture& picture, float width, float height, float outerWidth,
                      float outerHeight);
 
     std::array<PictureBox*, 1> Grafika_G{}; // element 0, the display box

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Twips.h"
+#include "ScreenScale.h"
+#include "core/Twips.h"
 
 #include <QWidget>
 
@@ -10,8 +11,8 @@ namespace ui {
 class TwipsPlaceable
 {
 public:
-    virtual const TwipsRect& twips() const = 0;
-    virtual void moveTwips(const TwipsRect& rect) = 0;
+    virtual const core::TwipsRect& twips() const = 0;
+    virtual void moveTwips(const core::TwipsRect& rect) = 0;
 
 protected:
     ~TwipsPlaceable() = default;
@@ -24,12 +25,12 @@ template <class Widget> class Placed : public Widget, public TwipsPlaceable
 public:
     using Widget::Widget;
 
-    const TwipsRect& twips() const override { return m_twips; }
+    const core::TwipsRect& twips() const override { return m_twips; }
 
-    void moveTwips(const TwipsRect& rect) override
+    void moveTwips(const core::TwipsRect& rect) override
     {
         m_twips = rect;
-        Widget::setGeometry(toPixels(rect, twipsPerPixel(this)));
+        Widget::setGeometry(core::toPixels(rect, twipsPerPixel(this)));
     }
 
     void setLeftTwips(float left) { moveTwips({left, m_twips.top, m_twips.width, m_twips.height}); }
@@ -47,7 +48,7 @@ public:
     bool shown() const { return !Widget::isHidden(); }
 
 private:
-    TwipsRect m_twips;
+    core::TwipsRect m_twips;
 };
 
 } // namespace ui

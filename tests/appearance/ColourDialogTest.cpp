@@ -18,7 +18,7 @@ const QString kCodeCaption = QStringLiteral("Цвят в 10/16-тичен код
 // deletes it when a test ends with it open.
 struct DialogFixture
 {
-    ui::TextList settings = content::colourSettings();
+    core::TextList settings = content::colourSettings();
     QPointer<ColourDialog> dialog;
     int applied = 0;
 
@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(fixture.settings.item(1), fontName);
         QCOMPARE(fixture.settings.item(2), size);
         QCOMPARE(controls.Label_Cv[3]->text(), QStringLiteral("Цвят"));
-        QCOMPARE(sliderLabels(controls), (QStringList{"R", "G", "B"}));
+        QCOMPARE(sliderLabels(controls),
+                 (QStringList{QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")}));
     }
 
     void fontList_holdsEveryInstalledFont()
@@ -115,9 +116,12 @@ private slots:
         fixture.settings.setItem(15, QStringLiteral("13553353"));
         fixture.open();
         const QStringList items = fixture.settings.items();
-        QCOMPARE(items.mid(3, 4), (QStringList{"128", "128", "0", "0"}));
-        QCOMPARE(items.mid(11, 4), (QStringList{"-2147483640", "8", "0", "0"}));
-        QCOMPARE(items.mid(15, 4), (QStringList{"13553353", "201", "206", "206"}));
+        QCOMPARE(items.mid(3, 4), (QStringList{QStringLiteral("128"), QStringLiteral("128"),
+                                               QStringLiteral("0"), QStringLiteral("0")}));
+        QCOMPARE(items.mid(11, 4), (QStringList{QStringLiteral("-2147483640"), QStringLiteral("8"),
+                                                QStringLiteral("0"), QStringLiteral("0")}));
+        QCOMPARE(items.mid(15, 4), (QStringList{QStringLiteral("13553353"), QStringLiteral("201"),
+                                                QStringLiteral("206"), QStringLiteral("206")}));
         const ColourDialog::Controls controls = fixture.controls();
         QCOMPARE(ui::backColour(controls.picColor), 128);
         QCOMPARE(ui::backColour(controls.Option1[3]), 13553353);
@@ -134,7 +138,8 @@ private slots:
 
         clickRole(controls, 2);
         QVERIFY(controls.Option1[2]->isChecked());
-        QCOMPARE(sliderLabels(controls), (QStringList{"8", "0", "0"}));
+        QCOMPARE(sliderLabels(controls),
+                 (QStringList{QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("0")}));
         QCOMPARE(fixture.settings.item(11), QString::number(ui::kSystemWindowText));
 
         QTest::keyClick(controls.Slider1[0], Qt::Key_Right);
@@ -159,7 +164,8 @@ private slots:
         QCOMPARE(fixture.settings.item(9), QStringLiteral("200"));
         QCOMPARE(fixture.settings.item(7), QStringLiteral("51200"));
         QCOMPARE(controls.Label_Cv[3]->text(), kCodeCaption + QStringLiteral(" 51200 /HC800"));
-        QCOMPARE(sliderLabels(controls), (QStringList{"0", "200", "0"}));
+        QCOMPARE(sliderLabels(controls),
+                 (QStringList{QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("0")}));
         QCOMPARE(ui::backColour(controls.picColor), 51200);
         QCOMPARE(ui::backColour(controls.Text_Cv), 51200);
         QCOMPARE(ui::backColour(controls.Option1[1]), 51200);
@@ -256,7 +262,7 @@ private slots:
 
     void zapisWithoutChanges_givesEveryTargetTheCurrentScheme()
     {
-        ui::TextList answerLog = content::answerLog();
+        core::TextList answerLog = content::answerLog();
         DialogFixture fixture;
         fixture.settings.setItem(3, QStringLiteral("255"));
         appearance::FocusWindow focus(answerLog, fixture.settings);

@@ -42,9 +42,9 @@ struct SchemeWindow
     appearance::SchemeSource source() const { return {&surface, text, caption}; }
 };
 
-ui::TextList settingsWith(std::initializer_list<std::pair<int, QString>> items)
+core::TextList settingsWith(std::initializer_list<std::pair<int, QString>> items)
 {
-    ui::TextList settings = content::colourSettings();
+    core::TextList settings = content::colourSettings();
     for (const auto& [index, text] : items)
         settings.setItem(index, text);
     return settings;
@@ -61,15 +61,16 @@ private slots:
     void readScheme_ofTheDesign_givesTheDesignItems()
     {
         SchemeWindow window;
-        ui::TextList settings = content::colourSettings();
+        core::TextList settings = content::colourSettings();
         appearance::ReadScheme(window.source(), settings);
 
-        const ui::TextList expected = settingsWith({{item::kFontName, "Times New Roman"},
-                                                    {item::kFontSize, "12"},
-                                                    {3, "128"},
-                                                    {7, "32768"},
-                                                    {11, "-2147483640"},
-                                                    {15, "192"}});
+        const core::TextList expected =
+            settingsWith({{item::kFontName, QStringLiteral("Times New Roman")},
+                          {item::kFontSize, QStringLiteral("12")},
+                          {3, QStringLiteral("128")},
+                          {7, QStringLiteral("32768")},
+                          {11, QStringLiteral("-2147483640")},
+                          {15, QStringLiteral("192")}});
         QCOMPARE(settings.items(), expected.items());
     }
 
@@ -79,7 +80,7 @@ private slots:
         QFont font = window.text->font();
         font.setPointSizeF(10.5);
         window.text->setFont(font);
-        ui::TextList settings = content::colourSettings();
+        core::TextList settings = content::colourSettings();
         appearance::ReadScheme(window.source(), settings);
         QCOMPARE(settings.item(item::kFontSize), QStringLiteral("10.5"));
     }
@@ -91,7 +92,7 @@ private slots:
         ui::setBackColour(tasks.text, 16777215);
         ui::setForeColour(tasks.text, 0);
         tasks.text->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        ui::TextList settings = content::colourSettings();
+        core::TextList settings = content::colourSettings();
         appearance::ReadScheme(lesson.source(), settings);
 
         appearance::applyScheme(appearance::schemeOf(settings),
@@ -113,12 +114,13 @@ private slots:
     {
         SchemeWindow lesson;
         SchemeWindow focus;
-        const ui::TextList settings = settingsWith({{item::kFontName, "DejaVu Sans"},
-                                                    {item::kFontSize, "14"},
-                                                    {3, "255"},
-                                                    {7, "16777215"},
-                                                    {11, "0"},
-                                                    {15, "65280"}});
+        const core::TextList settings =
+            settingsWith({{item::kFontName, QStringLiteral("DejaVu Sans")},
+                          {item::kFontSize, QStringLiteral("14")},
+                          {3, QStringLiteral("255")},
+                          {7, QStringLiteral("16777215")},
+                          {11, QStringLiteral("0")},
+                          {15, QStringLiteral("65280")}});
         appearance::applyScheme(appearance::schemeOf(settings),
                                 {lesson.targets(), {{&focus.surface}, {}, {focus.text}, {}}});
 

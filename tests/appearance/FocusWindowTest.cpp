@@ -12,8 +12,8 @@ namespace {
 // The lists the focus window lives on, with their contents at the start of a run.
 struct FocusFixture
 {
-    ui::TextList answerLog = content::answerLog();
-    ui::TextList colourSettings = content::colourSettings();
+    core::TextList answerLog = content::answerLog();
+    core::TextList colourSettings = content::colourSettings();
 };
 
 // Picks a size in the size list as the user does: scrolls to it and clicks it.
@@ -113,12 +113,12 @@ private slots:
         window.resize(outer - frame);
         QTRY_COMPARE(window.frameGeometry().size(), outer);
 
-        const ui::TwipsRect field = window.textFieldForTest().twips();
+        const core::TwipsRect field = window.textFieldForTest().twips();
         QCOMPARE(field.width, width);
         QCOMPARE(field.height, height < 0 ? heightBefore : height);
         QCOMPARE(field.left, 120.0f);
         QCOMPARE(field.top, 600.0f);
-        QCOMPARE(window.sizeListForTest().twips(), (ui::TwipsRect{120, 120, 1815, 330}));
+        QCOMPARE(window.sizeListForTest().twips(), (core::TwipsRect{120, 120, 1815, 330}));
     }
 
     void colours_comeFromTheSettingsListAtLoad()

@@ -1,7 +1,7 @@
 #include "content/LessonContent.h"
-#include "TestRegistry.h"
 #include "content/NumberText.h"
-#include "ui/CodePage.h"
+#include "core/CodePage.h"
+#include "ui/PictureImage.h"
 
 #include <QTest>
 
@@ -54,7 +54,7 @@ private slots:
             QVERIFY(!text.trimmed().isEmpty());
             QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))),
                      qPrintable(text.left(40)));
-            QVERIFY2(!ui::toWindows1251(text).contains('?') || text.contains(QLatin1Char('?')),
+            QVERIFY2(!core::toWindows1251(text).contains('?') || text.contains(QLatin1Char('?')),
                      qPrintable(text.left(40)));
         }
     }
@@ -70,7 +70,7 @@ private slots:
 
     void taskIndex()
     {
-        const ui::TextList& index = lesson.Uslowie_L[0];
+        const core::TextList& index = lesson.Uslowie_L[0];
         QCOMPARE(index.count(), 21);
         QCOMPARE(index.item(0), QStringLiteral("15"));
         QCOMPARE(index.item(1), QStringLiteral("01 "));
@@ -92,7 +92,7 @@ private slots:
     void taskSheets_haveHintStatementAndSample()
     {
         for (int task = 1; task <= 15; ++task) {
-            const ui::TextList& sheet = lesson.Uslowie_L[task];
+            const core::TextList& sheet = lesson.Uslowie_L[task];
             QVERIFY(!sheet.item(0).isEmpty());
             QVERIFY(sheet.item(1).isEmpty());
             const QStringList statement = sheet.items().mid(2, task == 1 ? 9 : sheet.count() - 2);
@@ -105,7 +105,7 @@ private slots:
 
     void taskOne()
     {
-        const ui::TextList& sheet = lesson.Uslowie_L[1];
+        const core::TextList& sheet = lesson.Uslowie_L[1];
         QCOMPARE(sheet.item(0), QStringLiteral("Използвайте цикъл \"for\""));
         QCOMPARE(sheet.item(11), QStringLiteral("#include<iostream>"));
         QVERIFY(!sheet.item(2).isEmpty());
@@ -184,11 +184,11 @@ private slots:
     void pictures_areDecodableWithTheirStoredSize()
     {
         for (int number = 1; number <= 19; ++number) {
-            const ui::Picture& stored = lesson.Grafika_G[number];
+            const core::Picture& stored = lesson.Grafika_G[number];
             QVERIFY(!stored.isEmpty());
             QVERIFY(stored.source().endsWith(number == 2 ? QStringLiteral(".gif")
                                                          : QStringLiteral(".jpg")));
-            const QPixmap image = stored.pixmap();
+            const QPixmap image = ui::pixmapOf(stored);
             QVERIFY2(!image.isNull(), qPrintable(stored.source()));
             QCOMPARE(stored.widthTwips(), float(image.width() * 15));
             QCOMPARE(stored.heightTwips(), float(image.height() * 15));
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(lesson.Grafika_G[0].isEmpty());
         QVERIFY(lesson.Grafika_G[20].isEmpty());
         QVERIFY(lesson.Grafika_W[1].isEmpty());
-        QVERIFY(!lesson.Grafika_W[2].pixmap().isNull());
+        QVERIFY(!ui::pixmapOf(lesson.Grafika_W[2]).isNull());
         QVERIFY(lesson.Grafika_W[3].isEmpty());
     }
 
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(lesson.List_Ur[3].item(10), QStringLiteral("2009/10/28"));
         QCOMPARE(lesson.List_Ur[2].count(), 1);
 
-        const ui::TextList& answers = lesson.List_Un[3];
+        const core::TextList& answers = lesson.List_Un[3];
         QCOMPARE(answers.count(), 98);
         for (int task : {0, 57, 94, 97})
             QCOMPARE(answers.item(task), QStringLiteral(" "));
@@ -266,5 +266,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(LessonContentTest);
+QTEST_MAIN(LessonContentTest)
 #include "LessonContentTest.moc"

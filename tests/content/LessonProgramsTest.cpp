@@ -1,4 +1,3 @@
-#include "TestRegistry.h"
 #include "content/LessonContent.h"
 
 #include <QProcess>
@@ -292,5 +291,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(LessonProgramsTest);
+QTEST_GUILESS_MAIN(LessonProgramsTest)
 #include "LessonProgramsTest.moc"

@@ -1,5 +1,4 @@
 #include "content/NumberText.h"
-#include "TestRegistry.h"
 
 #include <QLocale>
 #include <QTest>
@@ -131,5 +130,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(NumberTextTest);
+QTEST_GUILESS_MAIN(NumberTextTest)
 #include "NumberTextTest.moc"

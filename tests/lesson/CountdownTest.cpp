@@ -1,10 +1,11 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
 using testing_support::ConfigFileBuilder;
+using testing_support::controls;
 using testing_support::LessonFixture;
+using testing_support::state;
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 void viewEveryPoint(LessonFixture& fixture)
 {
     for (int point = 0; point < 3; ++point) {
-        fixture.window().List_Ur[0]->select(point);
+        controls(fixture.window()).List_Ur[0]->select(point);
         fixture.runSeconds(16);
     }
 }
@@ -31,9 +32,9 @@ private slots:
         lesson::LessonWindow& window =
             fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(16).flag(19));
         fixture.runSeconds(30);
-        QCOMPARE(window.PointTime[1], qint16(10));
-        QVERIFY(window.mnu_Wyprosi->isEnabled());
-        QVERIFY(window.Shape_Lenta[0]->isHidden());
+        QCOMPARE(state(window).PointTime[1], qint16(10));
+        QVERIFY(controls(window).mnu_Wyprosi->isEnabled());
+        QVERIFY(controls(window).Shape_Lenta[0]->isHidden());
     }
 
     void timeRibbon_drainsInTenSecondsForPoint1()
@@ -41,23 +42,23 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window =
             fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
-        window.List_Ur[0]->select(0);
-        QCOMPARE(window.RibbonGeom[20], 500.0f);
+        controls(window).List_Ur[0]->select(0);
+        QCOMPARE(state(window).RibbonGeom[20], 500.0f);
         fixture.runSeconds(1);
-        QVERIFY(window.Shape_Lenta[0]->shown());
-        QVERIFY(window.Shape_Lenta[1]->shown());
-        QCOMPARE(window.Shape_Lenta[0]->twips().height, 4500.0f);
-        QCOMPARE(window.Shape_Lenta[1]->twips().top, 5000.0f);
-        QCOMPARE(window.Shape_Lenta[1]->twips().height, 515.0f);
+        QVERIFY(controls(window).Shape_Lenta[0]->shown());
+        QVERIFY(controls(window).Shape_Lenta[1]->shown());
+        QCOMPARE(controls(window).Shape_Lenta[0]->twips().height, 4500.0f);
+        QCOMPARE(controls(window).Shape_Lenta[1]->twips().top, 5000.0f);
+        QCOMPARE(controls(window).Shape_Lenta[1]->twips().height, 515.0f);
         fixture.runSeconds(9);
-        QCOMPARE(window.Shape_Lenta[0]->twips().height, 0.0f);
-        QCOMPARE(window.Shape_Lenta[1]->twips().top, 500.0f);
-        QCOMPARE(window.Shape_Lenta[1]->twips().height, 5015.0f);
-        QCOMPARE(window.PointDone[1], quint8(1));
-        QCOMPARE(window.PointDone[0], quint8(2));
+        QCOMPARE(controls(window).Shape_Lenta[0]->twips().height, 0.0f);
+        QCOMPARE(controls(window).Shape_Lenta[1]->twips().top, 500.0f);
+        QCOMPARE(controls(window).Shape_Lenta[1]->twips().height, 5015.0f);
+        QCOMPARE(state(window).PointDone[1], quint8(1));
+        QCOMPARE(state(window).PointDone[0], quint8(2));
         fixture.runSeconds(1); // the next second hides the ribbon
-        QVERIFY(window.Shape_Lenta[0]->isHidden());
-        QVERIFY(window.Shape_Lenta[1]->isHidden());
+        QVERIFY(controls(window).Shape_Lenta[0]->isHidden());
+        QVERIFY(controls(window).Shape_Lenta[1]->isHidden());
     }
 
     void twelveSecondCountdown_leavesEightTwips()
@@ -65,11 +66,11 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window =
             fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
-        window.List_Ur[0]->select(1);
-        QCOMPARE(window.RibbonGeom[20], 416.0f);
+        controls(window).List_Ur[0]->select(1);
+        QCOMPARE(state(window).RibbonGeom[20], 416.0f);
         fixture.runSeconds(12);
-        QCOMPARE(window.Shape_Lenta[0]->twips().height, 8.0f);
-        QCOMPARE(window.PointDone[2], quint8(1));
+        QCOMPARE(controls(window).Shape_Lenta[0]->twips().height, 8.0f);
+        QCOMPARE(state(window).PointDone[2], quint8(1));
     }
 
     void progressRibbon_advancesPointByPointToFullGreen()
@@ -77,20 +78,20 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window =
             fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(19));
-        QCOMPARE(window.RibbonGeom[30], 3666.0f);
-        window.List_Ur[0]->select(0);
+        QCOMPARE(state(window).RibbonGeom[30], 3666.0f);
+        controls(window).List_Ur[0]->select(0);
         fixture.runSeconds(10);
-        QVERIFY(window.Shape_Lenta[2]->shown());
-        QCOMPARE(window.Shape_Lenta[3]->twips().width, 3681.0f);
-        QCOMPARE(window.Shape_Lenta[2]->twips().left, 4026.0f);
-        QCOMPARE(window.Shape_Lenta[2]->twips().width, 7334.0f);
-        QVERIFY(window.Label_U[1]->toolTip().contains(QStringLiteral("(зелената)")));
+        QVERIFY(controls(window).Shape_Lenta[2]->shown());
+        QCOMPARE(controls(window).Shape_Lenta[3]->twips().width, 3681.0f);
+        QCOMPARE(controls(window).Shape_Lenta[2]->twips().left, 4026.0f);
+        QCOMPARE(controls(window).Shape_Lenta[2]->twips().width, 7334.0f);
+        QVERIFY(controls(window).Label_U[1]->toolTip().contains(QStringLiteral("(зелената)")));
 
         viewEveryPoint(fixture);
-        QCOMPARE(window.Shape_Lenta[2]->twips().width, 0.0f);
-        QVERIFY(window.Shape_Lenta[2]->isHidden());
-        QCOMPARE(window.Shape_Lenta[3]->twips().width, 11013.0f);
-        QCOMPARE(window.PointDone[0], quint8(0));
+        QCOMPARE(controls(window).Shape_Lenta[2]->twips().width, 0.0f);
+        QVERIFY(controls(window).Shape_Lenta[2]->isHidden());
+        QCOMPARE(controls(window).Shape_Lenta[3]->twips().width, 11013.0f);
+        QCOMPARE(state(window).PointDone[0], quint8(0));
     }
 
     void progressRibbonOff_staysHidden()
@@ -98,8 +99,8 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17));
         viewEveryPoint(fixture);
-        QVERIFY(window.Shape_Lenta[2]->isHidden());
-        QVERIFY(window.Shape_Lenta[3]->isHidden());
+        QVERIFY(controls(window).Shape_Lenta[2]->isHidden());
+        QVERIFY(controls(window).Shape_Lenta[3]->isHidden());
     }
 
     void tasksMenu_overARun_data()
@@ -131,14 +132,14 @@ private slots:
             config.flag(flag);
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.startWithPlanOpen(config);
-        QCOMPARE(window.mnu_Wyprosi->isEnabled(), atStart);
-        window.List_Ur[0]->select(0);
+        QCOMPARE(controls(window).mnu_Wyprosi->isEnabled(), atStart);
+        controls(window).List_Ur[0]->select(0);
         fixture.runSeconds(3);
-        QCOMPARE(window.mnu_Wyprosi->isEnabled(), duringFirstPoint);
+        QCOMPARE(controls(window).mnu_Wyprosi->isEnabled(), duringFirstPoint);
         fixture.runSeconds(7);
-        QCOMPARE(window.mnu_Wyprosi->isEnabled(), afterFirstPoint);
+        QCOMPARE(controls(window).mnu_Wyprosi->isEnabled(), afterFirstPoint);
         viewEveryPoint(fixture);
-        QCOMPARE(window.mnu_Wyprosi->isEnabled(), afterEveryPoint);
+        QCOMPARE(controls(window).mnu_Wyprosi->isEnabled(), afterEveryPoint);
     }
 
     void resize_putsTheRibbonsBackUntilTheNextRedraw()
@@ -146,29 +147,29 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window =
             fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17).flag(19));
-        window.List_Ur[0]->select(0);
+        controls(window).List_Ur[0]->select(0);
         fixture.runSeconds(3);
         window.setClientSizeTwips(11880, 8190 * 2);
         window.Form_Resize();
-        QCOMPARE(window.Shape_Lenta[0]->twips().height, 10000.0f);
-        QCOMPARE(window.Shape_Lenta[1]->twips().height, 30.0f);
+        QCOMPARE(controls(window).Shape_Lenta[0]->twips().height, 10000.0f);
+        QCOMPARE(controls(window).Shape_Lenta[1]->twips().height, 30.0f);
         fixture.runSeconds(1);
-        QCOMPARE(window.Shape_Lenta[0]->twips().height, 3000.0f);
+        QCOMPARE(controls(window).Shape_Lenta[0]->twips().height, 3000.0f);
     }
 
     void tickHandler_countsEveryTenthTick()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17));
-        window.List_Ur[0]->select(0);
+        controls(window).List_Ur[0]->select(0);
         for (int tick = 0; tick < 9; ++tick)
             window.Timer1_Timer();
-        QCOMPARE(window.PointTime[1], qint16(10));
+        QCOMPARE(state(window).PointTime[1], qint16(10));
         window.Timer1_Timer();
-        QCOMPARE(window.PointTime[1], qint16(9));
-        QCOMPARE(window.TickCount, 10);
+        QCOMPARE(state(window).PointTime[1], qint16(9));
+        QCOMPARE(state(window).TickCount, 10);
     }
 };
 
-REGISTER_TEST(CountdownTest);
+QTEST_MAIN(CountdownTest)
 #include "CountdownTest.moc"

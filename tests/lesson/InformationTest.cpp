@@ -1,5 +1,4 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 #include "ui/PictureWindow.h"
 
 #include <QApplication>
@@ -8,7 +7,9 @@
 #include <QTimer>
 
 using testing_support::ConfigFileBuilder;
+using testing_support::controls;
 using testing_support::LessonFixture;
+using testing_support::state;
 
 namespace {
 
@@ -27,7 +28,7 @@ bool rightClickOpensMenu(lesson::LessonWindow& window, QWidget* target, QPoint a
     bool popped = false;
     QTimer::singleShot(0, [&] {
         if (QWidget* popup = QApplication::activePopupWidget()) {
-            popped = popup == window.mnu_Sydyrv_plan;
+            popped = popup == controls(window).mnu_Sydyrv_plan;
             popup->close();
         }
     });
@@ -48,25 +49,26 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startOpen(fixture);
-        window.List_Ur[0]->select(0);
+        controls(window).List_Ur[0]->select(0);
         for (int i = 1; i <= 9; ++i) {
-            window.Sydyrv_pla[i]->trigger();
-            QCOMPARE(window.Text_U[1]->text(), fixture.content().Dopyln_M[i]);
+            controls(window).Sydyrv_pla[i]->trigger();
+            QCOMPARE(controls(window).Text_U[1]->text(), fixture.content().Dopyln_M[i]);
         }
-        QCOMPARE(window.PictureNo, 2);
-        QCOMPARE(window.PictureStore, 1);
+        QCOMPARE(state(window).PictureNo, 2);
+        QCOMPARE(state(window).PictureStore, 1);
     }
 
     void sponsor_showsItsPictureUntilAPointIsChosen()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startOpen(fixture);
-        window.List_Ur[0]->select(1);
-        window.awtori[1]->trigger();
-        QCOMPARE(window.Text_U[1]->text(), fixture.content().Reklama_Par[1]);
-        QCOMPARE(window.PictureNo, 2);
-        QCOMPARE(window.PictureStore, 2);
-        QCOMPARE(window.Picture_Ur[0]->picture().source(), fixture.content().Grafika_W[2].source());
+        controls(window).List_Ur[0]->select(1);
+        controls(window).awtori[1]->trigger();
+        QCOMPARE(controls(window).Text_U[1]->text(), fixture.content().Reklama_Par[1]);
+        QCOMPARE(state(window).PictureNo, 2);
+        QCOMPARE(state(window).PictureStore, 2);
+        QCOMPARE(controls(window).Picture_Ur[0]->picture().source(),
+                 fixture.content().Grafika_W[2].source());
 
         window.Picture_Ur_Click();
         ui::PictureWindow& pictures = fixture.run->pictureWindow();
@@ -74,20 +76,21 @@ private slots:
         QCOMPARE(pictures.Grafika_G[0]->picture().source(),
                  fixture.content().Grafika_W[2].source());
 
-        window.List_Ur[0]->select(0);
-        QCOMPARE(window.Picture_Ur[0]->picture().source(), fixture.content().Grafika_G[2].source());
+        controls(window).List_Ur[0]->select(0);
+        QCOMPARE(controls(window).Picture_Ur[0]->picture().source(),
+                 fixture.content().Grafika_G[2].source());
     }
 
     void authorAndProgram_keepThePicture()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startOpen(fixture);
-        window.List_Ur[0]->select(0);
+        controls(window).List_Ur[0]->select(0);
         for (int i : {2, 3}) {
-            window.awtori[i]->trigger();
-            QCOMPARE(window.Text_U[1]->text(), fixture.content().Reklama_Par[i]);
-            QCOMPARE(window.PictureNo, 2);
-            QCOMPARE(window.PictureStore, 1);
+            controls(window).awtori[i]->trigger();
+            QCOMPARE(controls(window).Text_U[1]->text(), fixture.content().Reklama_Par[i]);
+            QCOMPARE(state(window).PictureNo, 2);
+            QCOMPARE(state(window).PictureStore, 1);
         }
     }
 
@@ -95,13 +98,13 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startOpen(fixture);
-        window.List_Ur[0]->select(0);
-        QTest::mouseClick(window.Picture_Ur[0], Qt::RightButton);
+        controls(window).List_Ur[0]->select(0);
+        QTest::mouseClick(controls(window).Picture_Ur[0], Qt::RightButton);
         ui::PictureWindow& pictures = fixture.run->pictureWindow();
         QVERIFY(pictures.isVisible());
-        const ui::Picture& stored = fixture.content().Grafika_G[2];
+        const core::Picture& stored = fixture.content().Grafika_G[2];
         QCOMPARE(pictures.Grafika_G[0]->twips(),
-                 (ui::TwipsRect{20, 20, stored.widthTwips(), stored.heightTwips()}));
+                 (core::TwipsRect{20, 20, stored.widthTwips(), stored.heightTwips()}));
         // The window's size is whole pixels: within one pixel (15 twips) of the margin.
         QVERIFY(qAbs(pictures.clientWidthTwips() - (stored.widthTwips() + 100)) < 15);
         QVERIFY(qAbs(pictures.clientHeightTwips() - (stored.heightTwips() + 100)) < 15);
@@ -118,7 +121,7 @@ private slots:
         lesson::LessonWindow& window = startOpen(fixture);
         window.setClientSizeTwips(11880 * 8, 8190 * 8);
         window.Form_Resize();
-        window.List_Ur[0]->select(0);
+        controls(window).List_Ur[0]->select(0);
         window.Picture_Ur_Click();
         QVERIFY(!fixture.run->pictureWindow().isVisible());
     }
@@ -127,7 +130,7 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startOpen(fixture);
-        window.List_Ur[0]->select(1);
+        controls(window).List_Ur[0]->select(1);
         window.Picture_Ur_Click();
         QVERIFY(!fixture.run->pictureWindow().isVisible());
     }
@@ -138,11 +141,13 @@ private slots:
         lesson::LessonWindow& window = startOpen(fixture);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(rightClickOpensMenu(window, window.surface(), QPoint(5, 400)));
-        QVERIFY(!rightClickOpensMenu(window, window.Text_U[1]->viewport(), QPoint(10, 10)));
-        QVERIFY(!rightClickOpensMenu(window, window.List_Ur[0]->viewport(), QPoint(10, 10)));
-        QVERIFY(!rightClickOpensMenu(window, window.Label_U[0], QPoint(5, 5)));
+        QVERIFY(
+            !rightClickOpensMenu(window, controls(window).Text_U[1]->viewport(), QPoint(10, 10)));
+        QVERIFY(
+            !rightClickOpensMenu(window, controls(window).List_Ur[0]->viewport(), QPoint(10, 10)));
+        QVERIFY(!rightClickOpensMenu(window, controls(window).Label_U[0], QPoint(5, 5)));
     }
 };
 
-REGISTER_TEST(InformationTest);
+QTEST_MAIN(InformationTest)
 #include "InformationTest.moc"

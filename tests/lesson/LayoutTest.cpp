@@ -1,42 +1,43 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
+using testing_support::controls;
 using testing_support::LessonFixture;
+using testing_support::state;
 
 namespace {
 
 // The laid-out controls of both windows with their design rectangles.
-std::vector<std::pair<const ui::TwipsPlaceable*, ui::TwipsRect>>
+std::vector<std::pair<const ui::TwipsPlaceable*, core::TwipsRect>>
 laidOut(lesson::LessonWindow& window, tasks::TasksWindow& tasks)
 {
     return {
-        {window.Text_U[0], {1150, 160, 10000, 900}},
-        {window.Text_U[1], {1845, 2505, 9360, 4305}},
-        {window.Label_U[0], {100, 1200, 735, 420}},
-        {window.Label_U[1], {360, 7200, 11000, 355}},
-        {window.Label_U[2], {11400, 495, 1195, 5000}},
-        {window.Label_U[3], {100, 165, 735, 420}},
-        {window.Picture_Ur[0], {150, 2520, 1545, 2160}},
-        {window.List_Ur[0], {1150, 1200, 10000, 1200}},
-        {window.Shape_Lenta[0], {11500, 495, 195, 5000}},
-        {window.Shape_Lenta[1], {11500, 5500, 195, 15}},
-        {window.Shape_Lenta[2], {360, 7200, 11000, 195}},
-        {window.Shape_Lenta[3], {360, 7200, 15, 195}},
-        {tasks.Text_Un[0], {480, 6150, 11050, 1500}},
-        {tasks.Text_Un[1], {3820, 1000, 7700, 1605}},
-        {tasks.Text_Un[2], {1680, 2650, 9850, 1035}},
-        {tasks.Text_Un[3], {480, 4245, 11055, 1890}},
-        {tasks.Text_Un[4], {1680, 3720, 9850, 450}},
-        {tasks.Chasownik_Label[0], {480, 3750, 1095, 375}},
-        {tasks.Picture_Un[0], {480, 50, 3300, 2580}},
-        {tasks.List_Un[0], {3820, 50, 7700, 915}},
-        {tasks.List_Un[1], {480, 2650, 1125, 915}},
+        {controls(window).Text_U[0], {1150, 160, 10000, 900}},
+        {controls(window).Text_U[1], {1845, 2505, 9360, 4305}},
+        {controls(window).Label_U[0], {100, 1200, 735, 420}},
+        {controls(window).Label_U[1], {360, 7200, 11000, 355}},
+        {controls(window).Label_U[2], {11400, 495, 1195, 5000}},
+        {controls(window).Label_U[3], {100, 165, 735, 420}},
+        {controls(window).Picture_Ur[0], {150, 2520, 1545, 2160}},
+        {controls(window).List_Ur[0], {1150, 1200, 10000, 1200}},
+        {controls(window).Shape_Lenta[0], {11500, 495, 195, 5000}},
+        {controls(window).Shape_Lenta[1], {11500, 5500, 195, 15}},
+        {controls(window).Shape_Lenta[2], {360, 7200, 11000, 195}},
+        {controls(window).Shape_Lenta[3], {360, 7200, 15, 195}},
+        {controls(tasks).Text_Un[0], {480, 6150, 11050, 1500}},
+        {controls(tasks).Text_Un[1], {3820, 1000, 7700, 1605}},
+        {controls(tasks).Text_Un[2], {1680, 2650, 9850, 1035}},
+        {controls(tasks).Text_Un[3], {480, 4245, 11055, 1890}},
+        {controls(tasks).Text_Un[4], {1680, 3720, 9850, 450}},
+        {controls(tasks).Chasownik_Label[0], {480, 3750, 1095, 375}},
+        {controls(tasks).Picture_Un[0], {480, 50, 3300, 2580}},
+        {controls(tasks).List_Un[0], {3820, 50, 7700, 915}},
+        {controls(tasks).List_Un[1], {480, 2650, 1125, 915}},
     };
 }
 
-void compareRects(const ui::TwipsRect& actual, const ui::TwipsRect& expected)
+void compareRects(const core::TwipsRect& actual, const core::TwipsRect& expected)
 {
     // Quotients are single precision: the way back may differ in the last bits.
     const auto close = [](float a, float b) {
@@ -67,10 +68,10 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.start();
-        QCOMPARE(window.RibbonRow, 19); // 17 after the capture, moved on by the ribbons
-        QCOMPARE(window.LayoutRatio.ratio(0, 0), 11880.0f / 1150.0f);
-        QCOMPARE(window.LayoutRatio.ratio(16, 3), 8190.0f / 915.0f);
-        QCOMPARE(window.LayoutRatio.ratio(21, 0), 0.0f);
+        QCOMPARE(state(window).RibbonRow, 19); // 17 after the capture, moved on by the ribbons
+        QCOMPARE(state(window).LayoutRatio.ratio(0, 0), 11880.0f / 1150.0f);
+        QCOMPARE(state(window).LayoutRatio.ratio(16, 3), 8190.0f / 915.0f);
+        QCOMPARE(state(window).LayoutRatio.ratio(21, 0), 0.0f);
     }
 
     void resize_keepsEveryControlInProportion_data()
@@ -118,7 +119,7 @@ private slots:
         tasks::TasksWindow& tasks = fixture.tasks();
         tasks.show();
         tasks.setClientSizeTwips(20000, 12000);
-        compareRects(tasks.Text_Un[0]->twips(), {480, 6150, 11050, 1500});
+        compareRects(controls(tasks).Text_Un[0]->twips(), {480, 6150, 11050, 1500});
     }
 
     void hiddenMembers_keepTheirDesignRectangles()
@@ -127,8 +128,8 @@ private slots:
         lesson::LessonWindow& window = fixture.start();
         window.setClientSizeTwips(23760, 16380);
         window.Form_Resize();
-        compareRects(window.Text_U[2]->twips(), {120, 4920, 1000, 900});
-        compareRects(fixture.tasks().Text_Un[5]->twips(), {480, 7680, 3255, 450});
+        compareRects(controls(window).Text_U[2]->twips(), {120, 4920, 1000, 900});
+        compareRects(controls(fixture.tasks()).Text_Un[5]->twips(), {480, 7680, 3255, 450});
     }
 
     void realWindow_atDesignSize()
@@ -139,10 +140,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.clientWidthTwips(), 11880.0f);
         QCOMPARE(window.clientHeightTwips(), 8190.0f);
-        compareRects(window.Text_U[1]->twips(), {1845, 2505, 9360, 4305});
-        QCOMPARE(window.Text_U[1]->geometry(), QRect(123, 167, 624, 287));
+        compareRects(controls(window).Text_U[1]->twips(), {1845, 2505, 9360, 4305});
+        QCOMPARE(controls(window).Text_U[1]->geometry(), QRect(123, 167, 624, 287));
     }
 };
 
-REGISTER_TEST(LayoutTest);
+QTEST_MAIN(LayoutTest)
 #include "LayoutTest.moc"

@@ -1,9 +1,8 @@
 #include "FileSizeLimit.h"
 #include "LessonFixture.h"
 #include "TestFiles.h"
-#include "TestRegistry.h"
+#include "core/CodePage.h"
 #include "lesson/AnswersRecord.h"
-#include "ui/CodePage.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +10,9 @@
 
 using testing_support::ConfigFileBuilder;
 using testing_support::LessonFixture;
-Q_DECLARE_METATYPE(ui::DriveType)
+Q_DECLARE_METATYPE(core::DriveType)
 
+using testing_support::controls;
 using testing_support::readFile;
 using testing_support::runWithFileSizeLimit;
 
@@ -54,7 +54,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QString, expected);
         answers.prepend(QStringLiteral(" ")); // item 0 belongs to no task
-        QCOMPARE(lesson::answersRecordText(ui::TextList(answers), 21), expected);
+        QCOMPARE(lesson::answersRecordText(core::TextList(answers), 21), expected);
     }
 
     void leaving_writesTheRecordAndEnds()
@@ -64,14 +64,14 @@ private slots:
         lesson::LessonWindow& window = fixture.start(&config);
         fixture.content().List_Un[3].setItem(3, QStringLiteral("отговор на трета"));
         fixture.platform.shown.clear();
-        fixture.platform.answers = {ui::Button::Yes};
-        window.Izhod->trigger();
+        fixture.platform.answers = {core::Button::Yes};
+        controls(window).Izhod->trigger();
         QCOMPARE(fixture.platform.shown.size(), 1);
         QCOMPARE(fixture.platform.shown[0].text, QStringLiteral("Желаете ли изход от урока?"));
         QCOMPARE(fixture.platform.shown[0].style, 260);
         QCOMPARE(fixture.platform.endCount, 1);
         QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
-                 ui::toWindows1251(
+                 core::toWindows1251(
                      QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  3\r\n"
                                     "отговор на трета\r\n")));
     }
@@ -81,10 +81,10 @@ private slots:
         LessonFixture fixture;
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12);
         lesson::LessonWindow& window = fixture.start(&config);
-        fixture.platform.answers = {ui::Button::No};
-        window.Izhod->trigger();
+        fixture.platform.answers = {core::Button::No};
+        controls(window).Izhod->trigger();
         QCOMPARE(fixture.platform.endCount, 0);
-        QVERIFY(window.Timer1.isActive());
+        QVERIFY(controls(window).Timer1.isActive());
         QVERIFY(QDir(fixture.folder.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
     }
 
@@ -95,11 +95,11 @@ private slots:
         lesson::LessonWindow& window = fixture.start(&config);
         window.show();
         fixture.platform.shown.clear();
-        fixture.platform.answers = {ui::Button::No};
+        fixture.platform.answers = {core::Button::No};
         window.close();
         QCOMPARE(fixture.platform.shown.size(), 1);
         QVERIFY(window.isVisible());
-        fixture.platform.answers = {ui::Button::Yes};
+        fixture.platform.answers = {core::Button::Yes};
         window.close();
         QCOMPARE(fixture.platform.endCount, 1);
         QVERIFY(QFile::exists(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))));
@@ -113,7 +113,7 @@ private slots:
         other.write("earlier run");
         other.close();
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12).flag(31);
-        fixture.start(&config).Izhod->trigger();
+        controls(fixture.start(&config)).Izhod->trigger();
         QVERIFY(QFile::exists(fixture.folder.filePath(QStringLiteral("OTGOWORS.TXT"))));
         QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
                  QByteArray("earlier run"));
@@ -122,22 +122,22 @@ private slots:
     void noRecord_whenTheFlagIsOffOrTheDriveTakesNoFiles_data()
     {
         QTest::addColumn<int>("flag12");
-        QTest::addColumn<ui::DriveType>("drive");
-        QTest::newRow("flag 12 off") << 0 << ui::DriveType::Fixed;
-        QTest::newRow("cd-rom") << 1 << ui::DriveType::CdRom;
-        QTest::newRow("network") << 1 << ui::DriveType::Network;
-        QTest::newRow("ram disk") << 1 << ui::DriveType::RamDisk;
-        QTest::newRow("unknown") << 1 << ui::DriveType::Unknown;
+        QTest::addColumn<core::DriveType>("drive");
+        QTest::newRow("flag 12 off") << 0 << core::DriveType::Fixed;
+        QTest::newRow("cd-rom") << 1 << core::DriveType::CdRom;
+        QTest::newRow("network") << 1 << core::DriveType::Network;
+        QTest::newRow("ram disk") << 1 << core::DriveType::RamDisk;
+        QTest::newRow("unknown") << 1 << core::DriveType::Unknown;
     }
 
     void noRecord_whenTheFlagIsOffOrTheDriveTakesNoFiles()
     {
         QFETCH(int, flag12);
-        QFETCH(ui::DriveType, drive);
+        QFETCH(core::DriveType, drive);
         LessonFixture fixture;
         fixture.platform.driveType = drive;
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12, flag12);
-        fixture.start(&config).Izhod->trigger();
+        controls(fixture.start(&config)).Izhod->trigger();
         QCOMPARE(fixture.platform.endCount, 1);
         QVERIFY(QDir(fixture.folder.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
     }
@@ -150,9 +150,9 @@ private slots:
         // A folder in the way of the record: it cannot be replaced by a file.
         QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("OTGOWORI.TXT")));
         fixture.platform.shown.clear();
-        window.Izhod->trigger();
+        controls(window).Izhod->trigger();
         QCOMPARE(fixture.platform.shown.size(), 2);
-        const ui::Message& report = fixture.platform.shown[1];
+        const core::Message& report = fixture.platform.shown[1];
         QCOMPARE(report.style, 16);
         QVERIFY(report.text.startsWith(
             QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n")));
@@ -178,17 +178,17 @@ private slots:
         const ConfigFileBuilder config = ConfigFileBuilder().flag(12);
         lesson::LessonWindow& window = fixture.start(&config);
         const QString path = fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"));
-        const QByteArray earlier = ui::toWindows1251(lesson::answersRecordText(
-            ui::TextList({QStringLiteral(" "), QStringLiteral("отговорът от миналия път")}), 1));
+        const QByteArray earlier = core::toWindows1251(lesson::answersRecordText(
+            core::TextList({QStringLiteral(" "), QStringLiteral("отговорът от миналия път")}), 1));
         QVERIFY(testing_support::writeFile(path, earlier));
         for (int task = 1; task <= 12; ++task)
             fixture.content().List_Un[3].setItem(task,
                                                  QStringLiteral("дълъг отговор ").repeated(8));
         fixture.platform.shown.clear();
-        fixture.platform.answers = {ui::Button::Yes};
+        fixture.platform.answers = {core::Button::Yes};
         // The child tells by its exit code whether it reported the failure and then ended.
         const int result = runWithFileSizeLimit(room, [&] {
-            window.Izhod->trigger();
+            controls(window).Izhod->trigger();
             const bool reported =
                 fixture.platform.shown.size() == 2 &&
                 fixture.platform.shown[1].text.startsWith(QStringLiteral("9\r\n"));
@@ -199,5 +199,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(LeavingTest);
+QTEST_MAIN(LeavingTest)
 #include "LeavingTest.moc"

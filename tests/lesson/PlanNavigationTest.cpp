@@ -1,10 +1,11 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
 using testing_support::ConfigFileBuilder;
+using testing_support::controls;
 using testing_support::LessonFixture;
+using testing_support::state;
 
 // Choosing points of the plan: text, picture and the countdown each choice starts.
 class PlanNavigationTest : public QObject
@@ -16,34 +17,35 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(17));
-        window.List_Ur[0]->select(0);
-        QVERIFY(!window.Picture_Ur[0]->picture().isEmpty());
-        window.List_Ur[0]->select(1);
-        QCOMPARE(window.Text_U[1]->text(), fixture.content().Podtochki[2]);
-        QVERIFY(window.Picture_Ur[0]->picture().isEmpty());
-        QCOMPARE(window.PictureNo, 0);
-        QCOMPARE(window.PointTime[0], qint16(2));
-        QCOMPARE(window.PointSeconds, 12);
-        QCOMPARE(window.PointTime[2], qint16(12));
+        controls(window).List_Ur[0]->select(0);
+        QVERIFY(!controls(window).Picture_Ur[0]->picture().isEmpty());
+        controls(window).List_Ur[0]->select(1);
+        QCOMPARE(controls(window).Text_U[1]->text(), fixture.content().Podtochki[2]);
+        QVERIFY(controls(window).Picture_Ur[0]->picture().isEmpty());
+        QCOMPARE(state(window).PictureNo, 0);
+        QCOMPARE(state(window).PointTime[0], qint16(2));
+        QCOMPARE(state(window).PointSeconds, 12);
+        QCOMPARE(state(window).PointTime[2], qint16(12));
     }
 
     void choosingPoint1_showsPicture2()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder());
-        window.List_Ur[0]->select(0);
-        QCOMPARE(window.Picture_Ur[0]->picture().source(), fixture.content().Grafika_G[2].source());
-        QCOMPARE(window.PictureNo, 2);
-        QCOMPARE(window.PictureStore, 1);
+        controls(window).List_Ur[0]->select(0);
+        QCOMPARE(controls(window).Picture_Ur[0]->picture().source(),
+                 fixture.content().Grafika_G[2].source());
+        QCOMPARE(state(window).PictureNo, 2);
+        QCOMPARE(state(window).PictureStore, 1);
     }
 
     void planClosedByFlag10_choiceDoesNothing()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.start();
-        window.List_Ur[0]->select(0);
-        QCOMPARE(window.PointTime[0], qint16(0));
-        QCOMPARE(window.Text_U[1]->text(),
+        controls(window).List_Ur[0]->select(0);
+        QCOMPARE(state(window).PointTime[0], qint16(0));
+        QCOMPARE(controls(window).Text_U[1]->text(),
                  QStringLiteral("Достъпът до учебния материал е забранен!"));
     }
 
@@ -56,9 +58,9 @@ private slots:
         LessonFixture fixture;
         ConfigFileBuilder().flag(10).writeTo(fixture.folder.path());
         lesson::LessonWindow& window = fixture.startWith(std::move(lesson));
-        window.List_Ur[0]->select(0);
-        QCOMPARE(window.Text_U[1]->text(), fixture.content().Podtochki[3]);
-        QCOMPARE(window.PictureNo, 7);
+        controls(window).List_Ur[0]->select(0);
+        QCOMPARE(controls(window).Text_U[1]->text(), fixture.content().Podtochki[3]);
+        QCOMPARE(state(window).PictureNo, 7);
     }
 
     void choosingAgain_restartsOrResumes_data()
@@ -76,26 +78,26 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window =
             fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(18, resumeFlag));
-        window.List_Ur[0]->select(0);
+        controls(window).List_Ur[0]->select(0);
         fixture.runSeconds(3);
-        QCOMPARE(window.PointTime[1], qint16(7));
-        window.List_Ur[0]->select(1);
-        window.List_Ur[0]->select(0);
-        QCOMPARE(window.PointTime[1], qint16(secondsAfterReturn));
-        QCOMPARE(window.PointSeconds, secondsAfterReturn);
+        QCOMPARE(state(window).PointTime[1], qint16(7));
+        controls(window).List_Ur[0]->select(1);
+        controls(window).List_Ur[0]->select(0);
+        QCOMPARE(state(window).PointTime[1], qint16(secondsAfterReturn));
+        QCOMPARE(state(window).PointSeconds, secondsAfterReturn);
     }
 
     void flag17Off_locksThePlanUntilThePointIsDone()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder());
-        window.List_Ur[0]->select(0);
-        QVERIFY(!window.List_Ur[0]->isEnabled());
+        controls(window).List_Ur[0]->select(0);
+        QVERIFY(!controls(window).List_Ur[0]->isEnabled());
         fixture.runSeconds(10);
-        QCOMPARE(window.PointDone[1], quint8(1));
-        QVERIFY(!window.List_Ur[0]->isEnabled());
+        QCOMPARE(state(window).PointDone[1], quint8(1));
+        QVERIFY(!controls(window).List_Ur[0]->isEnabled());
         fixture.runSeconds(1); // the next second frees the plan
-        QVERIFY(window.List_Ur[0]->isEnabled());
+        QVERIFY(controls(window).List_Ur[0]->isEnabled());
     }
 
     void finishedPoint_isShownWithoutCountdown()
@@ -103,14 +105,14 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window =
             fixture.startWithPlanOpen(ConfigFileBuilder().flag(17).flag(13));
-        window.List_Ur[0]->select(0);
+        controls(window).List_Ur[0]->select(0);
         fixture.runSeconds(10);
-        window.List_Ur[0]->select(1);
-        const auto geometry = window.RibbonGeom;
-        window.List_Ur[0]->select(0);
-        QCOMPARE(window.PointSeconds, 12);
-        QCOMPARE(window.RibbonGeom, geometry);
-        QCOMPARE(window.Text_U[1]->text(), fixture.content().Podtochki[1]);
+        controls(window).List_Ur[0]->select(1);
+        const auto geometry = state(window).RibbonGeom;
+        controls(window).List_Ur[0]->select(0);
+        QCOMPARE(state(window).PointSeconds, 12);
+        QCOMPARE(state(window).RibbonGeom, geometry);
+        QCOMPARE(controls(window).Text_U[1]->text(), fixture.content().Podtochki[1]);
     }
 
     void tasksWindow_opensAtTheLessonWindowsSize()
@@ -118,7 +120,7 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(16));
         window.setClientSizeTwips(11880 * 2, 8190);
-        window.mnu_Wyprosi->trigger();
+        controls(window).mnu_Wyprosi->trigger();
         QCOMPARE(fixture.tasks().clientWidthTwips(), 11880.0f * 2 + 30);
         QCOMPARE(fixture.tasks().clientHeightTwips(), 8220.0f);
     }
@@ -129,27 +131,27 @@ private slots:
         lesson::LessonWindow& window =
             fixture.startWithPlanOpen(ConfigFileBuilder().flag(16).flag(1));
         window.show();
-        window.List_Ur[0]->select(0);
+        controls(window).List_Ur[0]->select(0);
         fixture.runSeconds(2);
-        window.mnu_Wyprosi->trigger();
+        controls(window).mnu_Wyprosi->trigger();
         QVERIFY(!window.isVisible());
-        QVERIFY(!window.Timer1.isActive());
+        QVERIFY(!controls(window).Timer1.isActive());
         tasks::TasksWindow& tasks = fixture.tasks();
         QVERIFY(tasks.isVisible());
-        QVERIFY(tasks.Timer_n.isActive());
+        QVERIFY(controls(tasks).Timer_n.isActive());
 
         QCOMPARE(tasks.clientWidthTwips(), 11910.0f);
         QCOMPARE(tasks.clientHeightTwips(), 8220.0f);
 
-        tasks.mnu_IzhodN->trigger();
+        controls(tasks).mnu_IzhodN->trigger();
         QVERIFY(window.isVisible());
-        QVERIFY(window.Timer1.isActive());
+        QVERIFY(controls(window).Timer1.isActive());
         QVERIFY(!tasks.isVisible());
-        QVERIFY(!tasks.Timer_n.isActive());
+        QVERIFY(!controls(tasks).Timer_n.isActive());
         // The countdown stood still while the tasks window was open.
-        QCOMPARE(window.PointTime[1], qint16(8));
+        QCOMPARE(state(window).PointTime[1], qint16(8));
     }
 };
 
-REGISTER_TEST(PlanNavigationTest);
+QTEST_MAIN(PlanNavigationTest)
 #include "PlanNavigationTest.moc"

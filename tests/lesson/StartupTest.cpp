@@ -1,13 +1,14 @@
 #include "LessonFixture.h"
-#include "TestRegistry.h"
-#include "ui/DriveType.h"
+#include "core/DriveType.h"
 
 #include <QMenu>
 #include <QTest>
 
 using testing_support::ConfigFileBuilder;
+using testing_support::controls;
 using testing_support::LessonFixture;
-Q_DECLARE_METATYPE(ui::DriveType)
+using testing_support::state;
+Q_DECLARE_METATYPE(core::DriveType)
 
 namespace {
 
@@ -18,7 +19,7 @@ QList<bool> informationEntries(const lesson::LessonWindow& window)
 {
     QList<bool> enabled;
     for (int i = 1; i <= 9; ++i)
-        enabled.append(window.Sydyrv_pla[i]->isEnabled());
+        enabled.append(controls(window).Sydyrv_pla[i]->isEnabled());
     return enabled;
 }
 
@@ -42,40 +43,41 @@ private slots:
                                 "в основната директория на урока "));
         QCOMPARE(fixture.platform.shown[0].style, 272);
 
-        QVERIFY(!window.mnu_Wyprosi->isEnabled());
-        QVERIFY(!window.mnu_Cwqt->isEnabled());
-        QVERIFY(!window.mnu_Fokus->isEnabled());
+        QVERIFY(!controls(window).mnu_Wyprosi->isEnabled());
+        QVERIFY(!controls(window).mnu_Cwqt->isEnabled());
+        QVERIFY(!controls(window).mnu_Fokus->isEnabled());
         QCOMPARE(informationEntries(window),
                  (QList<bool>{false, true, false, false, false, false, false, false, false}));
-        QVERIFY(!window.List_Ur[0]->isEnabled());
-        QCOMPARE(window.Text_U[1]->text(),
+        QVERIFY(!controls(window).List_Ur[0]->isEnabled());
+        QCOMPARE(controls(window).Text_U[1]->text(),
                  QStringLiteral("Достъпът до учебния материал е забранен!"));
 
         tasks::TasksWindow& tasks = fixture.tasks();
-        QVERIFY(!tasks.List_Un[0]->isEnabled());
-        QCOMPARE(tasks.Text_Un[1]->text(), QStringLiteral("Достъпът до речника е забранен!"));
-        QVERIFY(!tasks.List_Un[1]->isEnabled());
-        QCOMPARE(tasks.List_Un[1]->count(), 0);
-        QVERIFY(tasks.Chasownik_Label[0]->isHidden());
-        QVERIFY(!tasks.mnu_ZapReshen[1]->isVisible());
-        QVERIFY(!tasks.mnu_ZapReshen[2]->isEnabled());
-        QVERIFY(!tasks.mnu_All_zadachi->isEnabled());
-        QVERIFY(!tasks.mnu_Pylen_Ekran->isEnabled());
-        QCOMPARE(tasks.mnu_All_zadachi->text(), QStringLiteral("Допълнително"));
+        QVERIFY(!controls(tasks).List_Un[0]->isEnabled());
+        QCOMPARE(controls(tasks).Text_Un[1]->text(),
+                 QStringLiteral("Достъпът до речника е забранен!"));
+        QVERIFY(!controls(tasks).List_Un[1]->isEnabled());
+        QCOMPARE(controls(tasks).List_Un[1]->count(), 0);
+        QVERIFY(controls(tasks).Chasownik_Label[0]->isHidden());
+        QVERIFY(!controls(tasks).mnu_ZapReshen[1]->isVisible());
+        QVERIFY(!controls(tasks).mnu_ZapReshen[2]->isEnabled());
+        QVERIFY(!controls(tasks).mnu_All_zadachi->isEnabled());
+        QVERIFY(!controls(tasks).mnu_Pylen_Ekran->isEnabled());
+        QCOMPARE(controls(tasks).mnu_All_zadachi->text(), QStringLiteral("Допълнително"));
 
         QCOMPARE(window.windowTitle(), kCaptionStart + QStringLiteral(" .96 от 2009/10/28"));
-        QCOMPARE(window.List_Ur[0]->items(),
+        QCOMPARE(controls(window).List_Ur[0]->items(),
                  (QStringList{QStringLiteral("1. Определение"),
                               QStringLiteral("2. Начин за деклариране"),
                               QStringLiteral("3. Често срещани грешки при обработка на масив")}));
-        QCOMPARE(window.List_Ur[0]->selectedIndex(), -1);
-        QCOMPARE(window.Text_U[0]->text(), QStringLiteral("Едномерен масив"));
-        QCOMPARE(window.PointCount, 3);
-        QCOMPARE(window.PointTime[0], qint16(0));
-        QCOMPARE(window.PointTime[1], qint16(10));
-        QCOMPARE(window.PointTime[3], qint16(14));
-        QCOMPARE(window.PointDone[0], quint8(3));
-        QVERIFY(window.Timer1.isActive());
+        QCOMPARE(controls(window).List_Ur[0]->selectedIndex(), -1);
+        QCOMPARE(controls(window).Text_U[0]->text(), QStringLiteral("Едномерен масив"));
+        QCOMPARE(state(window).PointCount, 3);
+        QCOMPARE(state(window).PointTime[0], qint16(0));
+        QCOMPARE(state(window).PointTime[1], qint16(10));
+        QCOMPARE(state(window).PointTime[3], qint16(14));
+        QCOMPARE(state(window).PointDone[0], quint8(3));
+        QVERIFY(controls(window).Timer1.isActive());
         QCOMPARE(fixture.content().List_Ur[1].item(2), QStringLiteral("0"));
     }
 
@@ -110,8 +112,8 @@ private slots:
         for (int flag = 1; flag <= 40; ++flag)
             QCOMPARE(window.SettingFlag(flag), 0);
         QCOMPARE(fixture.content().Uslowie_L[0].count(), 21);
-        QCOMPARE(fixture.tasks().List_Un[1]->count(), 0);
-        QVERIFY(!window.List_Ur[0]->isEnabled());
+        QCOMPARE(controls(fixture.tasks()).List_Un[1]->count(), 0);
+        QVERIFY(!controls(window).List_Ur[0]->isEnabled());
     }
 
     void everyFlagOn_opensEverything()
@@ -120,29 +122,29 @@ private slots:
         const ConfigFileBuilder config = ConfigFileBuilder().allFlags().flag(31, 0);
         lesson::LessonWindow& window = fixture.start(&config);
         QVERIFY(fixture.platform.shown.isEmpty());
-        QVERIFY(window.mnu_Wyprosi->isEnabled());
-        QVERIFY(window.mnu_Cwqt->isEnabled());
-        QVERIFY(window.mnu_Fokus->isEnabled());
+        QVERIFY(controls(window).mnu_Wyprosi->isEnabled());
+        QVERIFY(controls(window).mnu_Cwqt->isEnabled());
+        QVERIFY(controls(window).mnu_Fokus->isEnabled());
         QCOMPARE(informationEntries(window), QList<bool>(9, true));
-        QVERIFY(window.List_Ur[0]->isEnabled());
-        QCOMPARE(window.Text_U[1]->text(),
+        QVERIFY(controls(window).List_Ur[0]->isEnabled());
+        QCOMPARE(controls(window).Text_U[1]->text(),
                  QStringLiteral("Съдържание на избраната точка/подточка от урока\r\n"));
 
         tasks::TasksWindow& tasks = fixture.tasks();
-        QVERIFY(tasks.List_Un[0]->isEnabled());
-        QVERIFY(tasks.List_Un[1]->isEnabled());
-        QVERIFY(!tasks.Chasownik_Label[0]->isHidden());
-        QVERIFY(tasks.mnu_ZapReshen[1]->isVisible());
-        QVERIFY(tasks.mnu_ZapReshen[2]->isEnabled());
-        QVERIFY(tasks.mnu_All_zadachi->isEnabled());
-        QVERIFY(tasks.mnu_Pylen_Ekran->isEnabled());
-        QVERIFY(tasks.zap_resheshenie->menuAction()->isEnabled());
-        QCOMPARE(tasks.List_Un[1]->count(), 15);
-        QCOMPARE(tasks.List_Un[1]->itemText(0), QStringLiteral("01 "));
-        QCOMPARE(tasks.mnu_All_zadachi->text(), QStringLiteral("+ 5 задачи"));
+        QVERIFY(controls(tasks).List_Un[0]->isEnabled());
+        QVERIFY(controls(tasks).List_Un[1]->isEnabled());
+        QVERIFY(!controls(tasks).Chasownik_Label[0]->isHidden());
+        QVERIFY(controls(tasks).mnu_ZapReshen[1]->isVisible());
+        QVERIFY(controls(tasks).mnu_ZapReshen[2]->isEnabled());
+        QVERIFY(controls(tasks).mnu_All_zadachi->isEnabled());
+        QVERIFY(controls(tasks).mnu_Pylen_Ekran->isEnabled());
+        QVERIFY(controls(tasks).zap_resheshenie->menuAction()->isEnabled());
+        QCOMPARE(controls(tasks).List_Un[1]->count(), 15);
+        QCOMPARE(controls(tasks).List_Un[1]->itemText(0), QStringLiteral("01 "));
+        QCOMPARE(controls(tasks).mnu_All_zadachi->text(), QStringLiteral("+ 5 задачи"));
         // The dictionary opens on the term recorded in the answer log: position 0.
-        QCOMPARE(tasks.List_Un[0]->selectedIndex(), 0);
-        QCOMPARE(tasks.Text_Un[1]->text(), fixture.content().Glos[11]);
+        QCOMPARE(controls(tasks).List_Un[0]->selectedIndex(), 0);
+        QCOMPARE(controls(tasks).Text_Un[1]->text(), fixture.content().Glos[11]);
     }
 
     void informationEntries_followTheirFlags_data()
@@ -180,31 +182,31 @@ private slots:
         content::LessonContent lesson = content::builtInLesson();
         lesson.Dopyln_M[4].clear();
         lesson::LessonWindow& window = fixture.startWith(std::move(lesson));
-        QVERIFY(!window.Sydyrv_pla[4]->isEnabled());
-        QVERIFY(window.Sydyrv_pla[3]->isEnabled());
+        QVERIFY(!controls(window).Sydyrv_pla[4]->isEnabled());
+        QVERIFY(controls(window).Sydyrv_pla[3]->isEnabled());
     }
 
     void driveType_decidesTheSaveMenu_data()
     {
-        QTest::addColumn<ui::DriveType>("drive");
+        QTest::addColumn<core::DriveType>("drive");
         QTest::addColumn<bool>("saving");
-        QTest::newRow("fixed") << ui::DriveType::Fixed << true;
-        QTest::newRow("removable") << ui::DriveType::Removable << true;
-        QTest::newRow("cd-rom") << ui::DriveType::CdRom << false;
-        QTest::newRow("network") << ui::DriveType::Network << false;
-        QTest::newRow("ram disk") << ui::DriveType::RamDisk << false;
-        QTest::newRow("unknown") << ui::DriveType::Unknown << false;
+        QTest::newRow("fixed") << core::DriveType::Fixed << true;
+        QTest::newRow("removable") << core::DriveType::Removable << true;
+        QTest::newRow("cd-rom") << core::DriveType::CdRom << false;
+        QTest::newRow("network") << core::DriveType::Network << false;
+        QTest::newRow("ram disk") << core::DriveType::RamDisk << false;
+        QTest::newRow("unknown") << core::DriveType::Unknown << false;
     }
 
     void driveType_decidesTheSaveMenu()
     {
-        QFETCH(ui::DriveType, drive);
+        QFETCH(core::DriveType, drive);
         QFETCH(bool, saving);
         LessonFixture fixture;
         fixture.platform.driveType = drive;
         const ConfigFileBuilder config = ConfigFileBuilder().allFlags();
         fixture.start(&config);
-        QCOMPARE(fixture.tasks().zap_resheshenie->menuAction()->isEnabled(), saving);
+        QCOMPARE(controls(fixture.tasks()).zap_resheshenie->menuAction()->isEnabled(), saving);
         QCOMPARE(fixture.platform.probedDirectories, QStringList{fixture.folder.path()});
     }
 
@@ -234,10 +236,10 @@ private slots:
                              QStringLiteral("002 2."), QStringLiteral("003 3. Трета")};
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.startWith(std::move(lesson));
-        QCOMPARE(window.List_Ur[0]->items(),
+        QCOMPARE(controls(window).List_Ur[0]->items(),
                  (QStringList{QStringLiteral("1. Първа"), QStringLiteral("3. Трета")}));
         // The items after a left-out entry take their times from the earlier entries.
-        QCOMPARE(window.PointTime[2], qint16(12));
+        QCOMPARE(state(window).PointTime[2], qint16(12));
     }
 
     void tasksTakingPart_areTrimmed()
@@ -247,8 +249,8 @@ private slots:
         fixture.start(&config);
         QCOMPARE(fixture.content().Uslowie_L[0].count(), 13);
         QCOMPARE(fixture.content().Uslowie_L[0].item(0), QStringLiteral("7"));
-        QCOMPARE(fixture.tasks().List_Un[1]->count(), 7);
-        QCOMPARE(fixture.tasks().mnu_All_zadachi->text(), QStringLiteral("+ 5 задачи"));
+        QCOMPARE(controls(fixture.tasks()).List_Un[1]->count(), 7);
+        QCOMPARE(controls(fixture.tasks()).mnu_All_zadachi->text(), QStringLiteral("+ 5 задачи"));
     }
 
     void allTakingPartOffered_keepsTheCaption()
@@ -256,9 +258,9 @@ private slots:
         LessonFixture fixture;
         const ConfigFileBuilder config = ConfigFileBuilder().takingPart(12).offered(12);
         fixture.start(&config);
-        QCOMPARE(fixture.tasks().mnu_All_zadachi->text(), QStringLiteral("Допълнително"));
+        QCOMPARE(controls(fixture.tasks()).mnu_All_zadachi->text(), QStringLiteral("Допълнително"));
     }
 };
 
-REGISTER_TEST(StartupTest);
+QTEST_MAIN(StartupTest)
 #include "StartupTest.moc"

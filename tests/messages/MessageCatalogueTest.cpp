@@ -1,13 +1,12 @@
 #include "messages/MessageCatalogue.h"
 #include "FakePlatform.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
 using messages::Answer;
 using messages::Catalogue;
 Q_DECLARE_METATYPE(messages::Catalogue)
-Q_DECLARE_METATYPE(ui::Button)
+Q_DECLARE_METATYPE(core::Button)
 
 class MessageCatalogueTest : public QObject
 {
@@ -73,7 +72,7 @@ private slots:
 
     void details_fillTheirPlacesOnce()
     {
-        const ui::Message message = messages::messageFor(
+        const core::Message message = messages::messageFor(
             Catalogue::Lesson, messages::lesson_code::kAnswersRecordFailed,
             {QStringLiteral("/урок/100%2 верни.TXT"), QStringLiteral("Няма място на диска")});
         QCOMPARE(message.text,
@@ -85,7 +84,7 @@ private slots:
 
     void restoreQuestion_yesIsTheDefault()
     {
-        const ui::Message message = messages::messageFor(
+        const core::Message message = messages::messageFor(
             Catalogue::Lesson, messages::lesson_code::kRestoreAnswers,
             {QStringLiteral("12.03.2025"), QStringLiteral("10:41"), QStringLiteral("3")});
         QCOMPARE(message.text,
@@ -99,18 +98,18 @@ private slots:
     void answers_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<ui::Button>("pressed");
+        QTest::addColumn<core::Button>("pressed");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("question, yes") << 2 << ui::Button::Yes << true;
-        QTest::newRow("question, no") << 2 << ui::Button::No << false;
-        QTest::newRow("OK box") << 1 << ui::Button::Ok << false;
-        QTest::newRow("unknown code") << 5 << ui::Button::Ok << false;
+        QTest::newRow("question, yes") << 2 << core::Button::Yes << true;
+        QTest::newRow("question, no") << 2 << core::Button::No << false;
+        QTest::newRow("OK box") << 1 << core::Button::Ok << false;
+        QTest::newRow("unknown code") << 5 << core::Button::Ok << false;
     }
 
     void answers()
     {
         QFETCH(int, code);
-        QFETCH(ui::Button, pressed);
+        QFETCH(core::Button, pressed);
         QFETCH(bool, yes);
         testing_support::FakePlatform platform;
         platform.answers.push_back(pressed);
@@ -118,5 +117,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(MessageCatalogueTest);
+QTEST_GUILESS_MAIN(MessageCatalogueTest)
 #include "MessageCatalogueTest.moc"

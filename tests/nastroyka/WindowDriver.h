@@ -126,8 +126,10 @@ inline QStringList changedSettings(const QString& file, const QTemporaryDir& fol
     const QString fresh = folder.filePath(QStringLiteral("fresh.DFG"));
     if (!writeBytes(fresh, settings::writeConfigFile(WindowDriver::facts().defaults)))
         return {QStringLiteral("no fresh file")};
-    const QStringList before = runCommandLine({QStringLiteral("read"), fresh}).split('\n');
-    const QStringList after = runCommandLine({QStringLiteral("read"), file}).split('\n');
+    const QStringList before =
+        runCommandLine({QStringLiteral("read"), fresh}).split(QLatin1Char('\n'));
+    const QStringList after =
+        runCommandLine({QStringLiteral("read"), file}).split(QLatin1Char('\n'));
     if (before.size() != after.size())
         return {QStringLiteral("different readings")};
     QStringList changed;

@@ -1,5 +1,4 @@
 #include "settings/ConfigFormat.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -102,5 +101,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(ConfigFormatTest);
+QTEST_GUILESS_MAIN(ConfigFormatTest)
 #include "ConfigFormatTest.moc"

@@ -1,13 +1,12 @@
 #include "settings/FileStatus.h"
 #include "FakePlatform.h"
-#include "TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(ui::DriveType)
+Q_DECLARE_METATYPE(core::DriveType)
 
 class FileStatusTest : public QObject
 {
@@ -47,20 +46,20 @@ private slots:
 
     void driveType_data()
     {
-        QTest::addColumn<ui::DriveType>("type");
+        QTest::addColumn<core::DriveType>("type");
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("writable");
-        QTest::newRow("unknown") << ui::DriveType::Unknown << 0 << false;
-        QTest::newRow("removable") << ui::DriveType::Removable << 1 << true;
-        QTest::newRow("fixed") << ui::DriveType::Fixed << 2 << true;
-        QTest::newRow("network") << ui::DriveType::Network << 3 << false;
-        QTest::newRow("cd-rom") << ui::DriveType::CdRom << 4 << false;
-        QTest::newRow("ram disk") << ui::DriveType::RamDisk << 5 << false;
+        QTest::newRow("unknown") << core::DriveType::Unknown << 0 << false;
+        QTest::newRow("removable") << core::DriveType::Removable << 1 << true;
+        QTest::newRow("fixed") << core::DriveType::Fixed << 2 << true;
+        QTest::newRow("network") << core::DriveType::Network << 3 << false;
+        QTest::newRow("cd-rom") << core::DriveType::CdRom << 4 << false;
+        QTest::newRow("ram disk") << core::DriveType::RamDisk << 5 << false;
     }
 
     void driveType()
     {
-        QFETCH(ui::DriveType, type);
+        QFETCH(core::DriveType, type);
         QFETCH(int, code);
         QFETCH(bool, writable);
         testing_support::FakePlatform platform;
@@ -72,5 +71,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(FileStatusTest);
+QTEST_GUILESS_MAIN(FileStatusTest)
 #include "FileStatusTest.moc"

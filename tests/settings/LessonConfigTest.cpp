@@ -1,6 +1,5 @@
 #include "settings/LessonConfig.h"
 #include "TestFiles.h"
-#include "TestRegistry.h"
 #include "content/LessonContent.h"
 #include "content/LessonTables.h"
 #include "settings/SettingFlag.h"
@@ -31,7 +30,7 @@ Records acceptedRecords()
 }
 
 // The tables a configuration file writes into.
-QList<ui::TextList> configuredTables(const content::LessonContent& lesson)
+QList<core::TextList> configuredTables(const content::LessonContent& lesson)
 {
     return {lesson.Uslowie_L[0], lesson.Wremena[0], lesson.Wremena[1], lesson.Wremena[2],
             lesson.Wremena[4],   lesson.List_Ur[3], lesson.List_Un[4], lesson.Otgowori};
@@ -196,7 +195,7 @@ private slots:
         records[3].Text[0] = static_cast<quint8>(textLength);
         records[4].Values[0] = static_cast<qint16>(factor);
         lesson.Podtochki[1] = QString(pointLength, QLatin1Char('x'));
-        const QList<ui::TextList> before = configuredTables(lesson);
+        const QList<core::TextList> before = configuredTables(lesson);
         QVERIFY(write(records));
 
         const settings::ConfigOutcome outcome = load();
@@ -363,5 +362,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(LessonConfigTest);
+QTEST_GUILESS_MAIN(LessonConfigTest)
 #include "LessonConfigTest.moc"

@@ -1,5 +1,4 @@
 #include "settings/SettingFlag.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -30,17 +29,17 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(int, flag);
-        const ui::TextList table{QStringLiteral("флагове"), item};
+        const core::TextList table{QStringLiteral("флагове"), item};
         QCOMPARE(settings::SettingFlag(table, 1), flag);
     }
 
     void missingItem_isOff()
     {
-        const ui::TextList table{QStringLiteral("1"), QStringLiteral("1")};
+        const core::TextList table{QStringLiteral("1"), QStringLiteral("1")};
         QCOMPARE(settings::SettingFlag(table, 2), 0);
         QCOMPARE(settings::SettingFlag(table, -1), 0);
     }
 };
 
-REGISTER_TEST(SettingFlagTest);
+QTEST_GUILESS_MAIN(SettingFlagTest)
 #include "SettingFlagTest.moc"

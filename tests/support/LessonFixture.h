@@ -2,6 +2,7 @@
 
 #include "ConfigFileBuilder.h"
 #include "FakePlatform.h"
+#include "WindowAccess.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "tasks/TasksWindow.h"
@@ -43,7 +44,7 @@ struct LessonFixture
         for (int point = 1; point <= 3; ++point) {
             const int seconds = 8 + 2 * point;
             content().Wremena[2].setItem(point, QString::number(seconds));
-            lessonWindow.PointTime[point] = static_cast<qint16>(seconds);
+            testing_support::state(lessonWindow).PointTime[point] = static_cast<qint16>(seconds);
         }
         return lessonWindow;
     }

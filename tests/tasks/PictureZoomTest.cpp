@@ -81,7 +81,7 @@ private slots:
         const content::LessonContent lesson = content::builtInLesson();
         const tasks::ZoomSource source = tasks::zoomSource(displayKind, 1, 15);
         QCOMPARE(lesson.mappedPicture(source.map, source.item), qint64(picture));
-        const ui::Picture& stored = lesson.lessonPicture(picture);
+        const core::Picture& stored = lesson.lessonPicture(picture);
         const TwipsSize size{stored.widthTwips(), stored.heightTwips()};
         QVERIFY(!tasks::fitsInBox(size, kDesignBox));
         QCOMPARE(tasks::zoomWindowSize(size), window);

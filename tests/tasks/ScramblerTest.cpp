@@ -1,6 +1,5 @@
 #include "tasks/Scrambler.h"
 #include "LessonFixture.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -50,5 +49,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(ScramblerTest);
+QTEST_MAIN(ScramblerTest)
 #include "ScramblerTest.moc"

@@ -105,7 +105,7 @@ private slots:
     void statementAndAnswer_ofTask2()
     {
         const content::LessonContent lesson = content::builtInLesson();
-        const ui::TextList& sheet = lesson.Uslowie_L[2];
+        const core::TextList& sheet = lesson.Uslowie_L[2];
         const TaskBoxTexts boxes{.statement = tasks::statementText(lesson, 2, false),
                                  .answer = QStringLiteral("cout << max;")};
         const QString path = m_folder.filePath(tasks::MakeSolutionFileName(lesson.lessonCode(), 2));

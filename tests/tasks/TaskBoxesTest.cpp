@@ -74,8 +74,8 @@ private slots:
     void scrambledSheet_readsPlain()
     {
         content::LessonContent lesson = m_lesson;
-        ui::TextList& sheet = lesson.Uslowie_L[1];
-        const ui::TextList plain = sheet;
+        core::TextList& sheet = lesson.Uslowie_L[1];
+        const core::TextList plain = sheet;
         sheet.setItem(0, QString());
         sheet.setItem(1, tasks::scramble(plain.item(0)));
         for (int k = 2; k < sheet.count(); ++k)

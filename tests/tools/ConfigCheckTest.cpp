@@ -1,5 +1,4 @@
 #include "setup/ConfigCheck.h"
-#include "TestRegistry.h"
 #include "settings/LessonConfig.h"
 
 #include <QFile>
@@ -55,8 +54,12 @@ private slots:
     {
         QTest::addColumn<Change>("change");
         QTest::addColumn<QStringList>("places");
-        const auto row = [](const char* name, Change change, QStringList places) {
-            QTest::newRow(name) << change << places;
+        const auto row = [](const char* name, Change change,
+                            std::initializer_list<const char*> places) {
+            QStringList expected;
+            for (const char* place : places)
+                expected.append(QString::fromUtf8(place));
+            QTest::newRow(name) << change << expected;
         };
         row("flag neither 0 nor 1", [](ConfigRecords& r) { r[0].Values[4] = 2; },
             {"запис 1, стойност 5 (флаг 5)"});
@@ -212,5 +215,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(ConfigCheckTest);
+QTEST_GUILESS_MAIN(ConfigCheckTest)
 #include "ConfigCheckTest.moc"

@@ -1,5 +1,4 @@
 #include "setup/SettingsText.h"
-#include "TestRegistry.h"
 
 #include <QFile>
 #include <QTest>
@@ -282,5 +281,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(SettingsTextTest);
+QTEST_GUILESS_MAIN(SettingsTextTest)
 #include "SettingsTextTest.moc"

@@ -1,6 +1,5 @@
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
-#include "TestRegistry.h"
 #include "settings/LessonConfig.h"
 #include "settings/SettingFlag.h"
 #include "setup/Commands.h"
@@ -164,7 +163,7 @@ private slots:
             arguments.insert(1, QStringLiteral("--force"));
         const Run run = runSetup(arguments);
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
+        QVERIFY2(QString(run.out + run.err).contains(says), qPrintable(run.out + run.err));
         if (exitCode == setup::kSuccess) {
             QCOMPARE(readFile(file).size(), settings::kConfigFileSize);
         } else {
@@ -244,20 +243,23 @@ private slots:
         QFETCH(QString, says);
         if (!name.isEmpty())
             QVERIFY(writeFile(path(name), bytes));
-        const Run run =
-            runSetup({QStringLiteral("check"), path(name.isEmpty() ? "липсва.DFG" : name)});
+        const Run run = runSetup(
+            {QStringLiteral("check"), path(name.isEmpty() ? QStringLiteral("липсва.DFG") : name)});
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
+        const QString output = run.out + run.err;
+        QVERIFY2(output.contains(says), qPrintable(output));
     }
 
     void wrongUse_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("nothing") << QStringList();
-        QTest::newRow("unknown command") << QStringList{"copy", "a", "b"};
-        QTest::newRow("write without a text") << QStringList{"write"};
-        QTest::newRow("read of two files") << QStringList{"read", "a", "b"};
-        QTest::newRow("check of nothing") << QStringList{"check"};
+        QTest::newRow("unknown command")
+            << QStringList{QStringLiteral("copy"), QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("write without a text") << QStringList{QStringLiteral("write")};
+        QTest::newRow("read of two files")
+            << QStringList{QStringLiteral("read"), QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("check of nothing") << QStringList{QStringLiteral("check")};
     }
 
     void wrongUse()
@@ -279,5 +281,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(SetupCommandsTest);
+QTEST_GUILESS_MAIN(SetupCommandsTest)
 #include "SetupCommandsTest.moc"

@@ -1,5 +1,4 @@
-#include "ui/CodePage.h"
-#include "TestRegistry.h"
+#include "core/CodePage.h"
 
 #include <QTest>
 
@@ -26,7 +25,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(ui::toWindows1251(text), bytes);
+        QCOMPARE(core::toWindows1251(text), bytes);
     }
 
     void decode_everyByteRoundTrips()
@@ -36,10 +35,10 @@ private slots:
             if (b != 0x98) // the one byte Windows-1251 leaves unassigned
                 all.append(static_cast<char>(b));
         }
-        QCOMPARE(ui::toWindows1251(ui::fromWindows1251(all)), all);
-        QCOMPARE(ui::fromWindows1251("\xC0\xE1\xE2"), QStringLiteral("Абв"));
+        QCOMPARE(core::toWindows1251(core::fromWindows1251(all)), all);
+        QCOMPARE(core::fromWindows1251("\xC0\xE1\xE2"), QStringLiteral("Абв"));
     }
 };
 
-REGISTER_TEST(CodePageTest);
+QTEST_GUILESS_MAIN(CodePageTest)
 #include "CodePageTest.moc"

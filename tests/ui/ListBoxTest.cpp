@@ -1,5 +1,4 @@
 #include "ui/ListBox.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -155,5 +154,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(ListBoxTest);
+QTEST_MAIN(ListBoxTest)
 #include "ListBoxTest.moc"

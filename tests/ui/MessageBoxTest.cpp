@@ -1,5 +1,4 @@
 #include "ui/MessageBox.h"
-#include "TestRegistry.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -7,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(ui::Button)
+Q_DECLARE_METATYPE(core::Button)
 
 // The real box: buttons, icon and default button follow the style number.
 class MessageBoxTest : public QObject
@@ -21,25 +20,25 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("defaultButton");
-        QTest::addColumn<ui::Button>("enterAnswer");
+        QTest::addColumn<core::Button>("enterAnswer");
         QTest::newRow("16 stop") << 16 << QStringList{QStringLiteral("OK")}
                                  << int(QMessageBox::Critical) << QStringLiteral("OK")
-                                 << ui::Button::Ok;
+                                 << core::Button::Ok;
         QTest::newRow("256 plain")
             << 256 << QStringList{QStringLiteral("OK")} << int(QMessageBox::NoIcon)
-            << QStringLiteral("OK") << ui::Button::Ok;
+            << QStringLiteral("OK") << core::Button::Ok;
         QTest::newRow("4 yes no, yes default")
             << 4 << QStringList{QStringLiteral("Да"), QStringLiteral("Не")}
-            << int(QMessageBox::NoIcon) << QStringLiteral("Да") << ui::Button::Yes;
+            << int(QMessageBox::NoIcon) << QStringLiteral("Да") << core::Button::Yes;
         QTest::newRow("260 yes no")
             << 260 << QStringList{QStringLiteral("Да"), QStringLiteral("Не")}
-            << int(QMessageBox::NoIcon) << QStringLiteral("Не") << ui::Button::No;
+            << int(QMessageBox::NoIcon) << QStringLiteral("Не") << core::Button::No;
         QTest::newRow("272 stop") << 272 << QStringList{QStringLiteral("OK")}
                                   << int(QMessageBox::Critical) << QStringLiteral("OK")
-                                  << ui::Button::Ok;
+                                  << core::Button::Ok;
         QTest::newRow("0 unknown code")
             << 0 << QStringList{QStringLiteral("OK")} << int(QMessageBox::NoIcon)
-            << QStringLiteral("OK") << ui::Button::Ok;
+            << QStringLiteral("OK") << core::Button::Ok;
     }
 
     void styleNumbers()
@@ -48,7 +47,7 @@ private slots:
         QFETCH(QStringList, buttons);
         QFETCH(int, icon);
         QFETCH(QString, defaultButton);
-        QFETCH(ui::Button, enterAnswer);
+        QFETCH(core::Button, enterAnswer);
 
         QStringList seenButtons;
         int seenIcon = -1;
@@ -64,7 +63,7 @@ private slots:
             seenTitle = box->windowTitle();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        const ui::Button answer =
+        const core::Button answer =
             ui::showMessageBox({QStringLiteral("текст"), style, QStringLiteral("Електронен урок")});
         seenButtons.sort();
         buttons.sort();
@@ -85,9 +84,9 @@ private slots:
                     button->click();
             }
         });
-        QCOMPARE(ui::showMessageBox({QStringLiteral("?"), 260, QString()}), ui::Button::Yes);
+        QCOMPARE(ui::showMessageBox({QStringLiteral("?"), 260, QString()}), core::Button::Yes);
     }
 };
 
-REGISTER_TEST(MessageBoxTest);
+QTEST_MAIN(MessageBoxTest)
 #include "MessageBoxTest.moc"

@@ -1,5 +1,4 @@
 #include "ui/TextBox.h"
-#include "TestRegistry.h"
 
 #include <QTest>
 
@@ -49,5 +48,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(TextBoxTest);
+QTEST_MAIN(TextBoxTest)
 #include "TextBoxTest.moc"

@@ -1,4 +1,4 @@
-#include "ui/TextFile.h"
+#include "core/TextFile.h"
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
 
@@ -24,9 +24,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("OTGOWORI.TXT"));
         QVERIFY(writeFile(path, earlier));
-        QCOMPARE(ui::writeFileAtomically(path, "new"), std::nullopt);
+        QCOMPARE(core::writeFileAtomically(path, "new"), std::nullopt);
         QCOMPARE(readFile(path), QByteArray("new"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"OTGOWORI.TXT"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("OTGOWORI.TXT")});
     }
 
     // On a full or nearly full disk the write fails, says so, and leaves the earlier file as
@@ -50,14 +51,15 @@ private slots:
         QVERIFY(writeFile(path, earlier));
         const int result = runWithFileSizeLimit(room, [&] {
             const std::optional<QString> failure =
-                ui::writeFileAtomically(path, QByteArray(size, 'x'));
+                core::writeFileAtomically(path, QByteArray(size, 'x'));
             return failure && failure->startsWith(QStringLiteral("Файлът е твърде голям за диска"))
                        ? 0
                        : 1;
         });
         QCOMPARE(result, 0);
         QCOMPARE(readFile(path), earlier);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ZEB1.DFG"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("ZEB1.DFG")});
     }
 
     // The reason names what is in the way, whatever Qt's own words say.
@@ -95,7 +97,7 @@ private slots:
         QVERIFY(QFile::setPermissions(readOnlyFile, QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("заключена")),
                                       QFile::ReadOwner | QFile::ExeOwner));
-        QCOMPARE(ui::writeFileAtomically(folder.filePath(name), "new"), reason);
+        QCOMPARE(core::writeFileAtomically(folder.filePath(name), "new"), reason);
         QCOMPARE(readFile(readOnlyFile), earlier);
     }
 };

@@ -1,5 +1,4 @@
-#include "ui/TextList.h"
-#include "TestRegistry.h"
+#include "core/TextList.h"
 
 #include <QTest>
 
@@ -10,7 +9,7 @@ class TextListTest : public QObject
 private slots:
     void readingPastTheEnd_givesEmptyText()
     {
-        const ui::TextList list{QStringLiteral("a")};
+        const core::TextList list{QStringLiteral("a")};
         QCOMPARE(list.item(0), QStringLiteral("a"));
         QCOMPARE(list.item(1), QString());
         QCOMPARE(list.item(-1), QString());
@@ -18,7 +17,7 @@ private slots:
 
     void writingOnePastTheEnd_appends_furtherIsIgnored()
     {
-        ui::TextList list{QStringLiteral("a")};
+        core::TextList list{QStringLiteral("a")};
         list.setItem(1, QStringLiteral("b"));
         list.setItem(5, QStringLiteral("x"));
         list.setItem(0, QStringLiteral("c"));
@@ -29,5 +28,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(TextListTest);
+QTEST_GUILESS_MAIN(TextListTest)
 #include "TextListTest.moc"

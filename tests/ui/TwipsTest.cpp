@@ -1,4 +1,3 @@
-#include "TestRegistry.h"
 #include "ui/FormWindow.h"
 #include "ui/Shape.h"
 
@@ -14,7 +13,7 @@ private slots:
     {
         ui::Shape shape;
         QCOMPARE(ui::twipsPerPixel(&shape), 15.0f);
-        const ui::TwipsRect rect{360.0f, 7200.0f, 3681.5f, 195.0f};
+        const core::TwipsRect rect{360.0f, 7200.0f, 3681.5f, 195.0f};
         shape.moveTwips(rect);
         QCOMPARE(shape.twips(), rect);
         QCOMPARE(shape.geometry(), QRect(24, 480, 245, 13));
@@ -49,5 +48,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(TwipsTest);
+QTEST_MAIN(TwipsTest)
 #include "TwipsTest.moc"

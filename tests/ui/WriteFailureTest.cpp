@@ -1,10 +1,10 @@
-#include "ui/WriteFailure.h"
+#include "core/WriteFailure.h"
 
 #include <QTest>
 #include <cerrno>
 #include <cstring>
 
-Q_DECLARE_METATYPE(ui::Refused)
+Q_DECLARE_METATYPE(core::Refused)
 
 // The reasons a failed write gives the user.
 class WriteFailureTest : public QObject
@@ -15,12 +15,12 @@ private slots:
     void reason_data()
     {
         QTest::addColumn<int>("systemError");
-        QTest::addColumn<ui::Refused>("refused");
+        QTest::addColumn<core::Refused>("refused");
         QTest::addColumn<QString>("reason");
-        const auto row = [](const char* name, int error, ui::Refused refused, const char* reason) {
+        const auto row = [](const char* name, int error, core::Refused refused, const char* reason) {
             QTest::newRow(name) << error << refused << QString::fromUtf8(reason);
         };
-        using enum ui::Refused;
+        using enum core::Refused;
         row("full disk", ENOSPC, File, "Няма свободно място на диска");
         row("quota", EDQUOT, File, "Изчерпано е мястото на диска, което ви е отредено");
         row("too large", EFBIG, File, "Файлът е твърде голям за диска");
@@ -38,17 +38,17 @@ private slots:
     void reason()
     {
         QFETCH(int, systemError);
-        QFETCH(ui::Refused, refused);
+        QFETCH(core::Refused, refused);
         QFETCH(QString, reason);
         // The system's own words follow in brackets, in the language the system speaks.
         const QString systemText = QString::fromLocal8Bit(std::strerror(systemError));
-        QCOMPARE(ui::writeFailureReason(systemError, refused),
+        QCOMPARE(core::writeFailureReason(systemError, refused),
                  reason + QStringLiteral(" (") + systemText + QLatin1Char(')'));
     }
 
     void noSystemError_givesTheGeneralReasonAlone()
     {
-        QCOMPARE(ui::writeFailureReason(0), QStringLiteral("Файлът не може да бъде записан"));
+        QCOMPARE(core::writeFailureReason(0), QStringLiteral("Файлът не може да бъде записан"));
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "settings/ConfigFormat.h"
 #include "setup/SettingsText.h"
-#include "ui/TextFile.h"
+#include "core/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -99,7 +99,7 @@ std::optional<QString> SettingsDocument::open(const QString& path)
 std::optional<QString> SettingsDocument::save(const QString& path)
 {
     Q_ASSERT(!isRefused());
-    if (const auto failure = ui::writeFileAtomically(path, settings::writeConfigFile(m_records)))
+    if (const auto failure = core::writeFileAtomically(path, settings::writeConfigFile(m_records)))
         return failure;
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_modified = false;

@@ -3,6 +3,7 @@
 // full-size picture. Run it in a folder that holds a configuration file; it writes PNG files
 // into the folder given as its argument. Messages are answered without showing them.
 
+#include "WindowAccess.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "tasks/TasksWindow.h"
@@ -13,17 +14,19 @@
 #include <QDir>
 #include <QTextStream>
 
+using testing_support::controls;
+
 namespace {
 
 class UnattendedPlatform : public ui::DesktopPlatform
 {
 public:
-    ui::Button showMessage(const ui::Message& message) override
+    core::Button showMessage(const core::Message& message) override
     {
         QTextStream(stdout)
             << "message: "
             << QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral(" / ")) << '\n';
-        return (message.style & 7) == 4 ? ui::Button::Yes : ui::Button::Ok;
+        return (message.style & 7) == 4 ? core::Button::Yes : core::Button::Ok;
     }
     void endProcess() override {}
 };
@@ -60,7 +63,7 @@ int main(int argc, char* argv[])
     window.show();
     save(window, folder, QStringLiteral("lesson-start.png"));
 
-    window.List_Ur[0]->select(0);
+    controls(window).List_Ur[0]->select(0);
     runSeconds(window, 4);
     save(window, folder, QStringLiteral("lesson-point.png"));
 
@@ -74,8 +77,8 @@ int main(int argc, char* argv[])
 
     window.mnu_Wyprosi_Click();
     tasks::TasksWindow& tasks = run.tasksWindow();
-    tasks.List_Un[0]->select(4);
-    tasks.Text_Un[0]->setText(QStringLiteral("#include<iostream>\r\nint main()\r\n{"));
+    controls(tasks).List_Un[0]->select(4);
+    controls(tasks).Text_Un[0]->setText(QStringLiteral("#include<iostream>\r\nint main()\r\n{"));
     save(tasks, folder, QStringLiteral("tasks.png"));
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "LessonFacts.h"
 #include "SettingsText.h"
 #include "content/LessonContent.h"
-#include "ui/TextFile.h"
+#include "core/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -162,7 +162,7 @@ public:
         }
         // The whole file or nothing: a lesson never finds half a file.
         const std::optional<QString> failure =
-            ui::writeFileAtomically(filePath, settings::writeConfigFile(parsed.records));
+            core::writeFileAtomically(filePath, settings::writeConfigFile(parsed.records));
         if (failure) {
             error() << QStringLiteral("Файлът „%1“ не може да бъде записан: %2.\n")
                            .arg(filePath, *failure);

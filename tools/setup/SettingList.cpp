@@ -1,7 +1,7 @@
 #include "SettingList.h"
 
+#include "core/CodePage.h"
 #include "settings/Flags.h"
-#include "ui/CodePage.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -328,7 +328,7 @@ QString storeValue(const QString& text, const Setting& setting, ConfigRecords& r
     if (setting.kind == Kind::Code) {
         if (encodeConfigText(text, record))
             return {};
-        if (ui::toWindows1251(text).size() > kTextCapacity)
+        if (core::toWindows1251(text).size() > kTextCapacity)
             return QStringLiteral("кодът „%1“ има %2 знака, а във файла се побират най-много %3")
                 .arg(text)
                 .arg(text.size())

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-namespace ui {
+namespace core {
 
 namespace {
 
@@ -56,4 +56,4 @@ DriveType probeDriveType(const QString& directory)
     return classifyFileSystem(storage.fileSystemType(), isRemovableDevice(storage.device()));
 }
 
-} // namespace ui
+} // namespace core

@@ -2,9 +2,7 @@
 
 #include <QRect>
 
-class QWidget;
-
-namespace ui {
+namespace core {
 
 // A control's rectangle in twips (1/1440 inch). Layout arithmetic is done in single precision
 // on these values; pixels are only derived from them.
@@ -20,9 +18,6 @@ struct TwipsRect
 
 constexpr float kTwipsPerInch = 1440.0f;
 
-// Twips per device-independent pixel of the screen the widget is on (15 at 96 dpi).
-float twipsPerPixel(const QWidget* widget);
-
 QRect toPixels(const TwipsRect& rect, float twipsPerPixel);
 
-} // namespace ui
+} // namespace core

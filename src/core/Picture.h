@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
-namespace ui {
+namespace core {
 
-// A stored picture: an image resource and its display size in twips. The image is decoded
-// the first time it is shown, once, and every copy of the picture shares the decoded pixmap.
+// A stored picture: an image resource and its display size in twips. Only the widget layer
+// decodes it, the first time it is shown, and keeps the decoded image here so that every
+// copy of the picture shares that one decoding.
 class Picture
 {
 public:
@@ -18,18 +19,19 @@ public:
     QString source() const;
     float widthTwips() const { return m_widthTwips; }
     float heightTwips() const { return m_heightTwips; }
-    QPixmap pixmap() const;
+
+    // The decoded image, null until the widget layer stores one; shared by every copy.
+    QVariant& decoded() const { return m_image->decoded; }
 
 private:
     struct Image
     {
         QString source;
-        QPixmap pixmap;
-        bool decoded = false;
+        QVariant decoded;
     };
     std::shared_ptr<Image> m_image;
     float m_widthTwips = 0;
     float m_heightTwips = 0;
 };
 
-} // namespace ui
+} // namespace core

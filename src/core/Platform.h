@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MessageBox.h"
+#include "Message.h"
 
 #include <QString>
 
-namespace ui {
+namespace core {
 
 // Drive type codes of the directory the lesson runs in.
 enum class DriveType { Unknown = 0, Removable = 1, Fixed = 2, Network = 3, CdRom = 4, RamDisk = 5 };
@@ -23,4 +23,4 @@ public:
     virtual void endProcess() = 0;
 };
 
-} // namespace ui
+} // namespace core

@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-namespace ui {
+namespace core {
 
 // Classifies a mounted file system: network file systems, optical discs and memory file
 // systems by their type name, a disk by whether its block device reports itself removable.
@@ -13,4 +13,4 @@ DriveType classifyFileSystem(const QByteArray& fileSystemType, bool removableDev
 // The drive type of the file system that holds the directory, as this machine reports it.
 DriveType probeDriveType(const QString& directory);
 
-} // namespace ui
+} // namespace core

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace ui {
+namespace core {
 
 namespace {
 
@@ -50,4 +50,4 @@ QString writeFailureReason(int systemError, Refused refused)
                                          QString::fromLocal8Bit(std::strerror(systemError)));
 }
 
-} // namespace ui
+} // namespace core

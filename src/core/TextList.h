@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <initializer_list>
 
-namespace ui {
+namespace core {
 
 // A hidden list of text items: the store behind the lesson's tables and working lists.
 // Reading past the end gives empty text; writing one past the end appends.
@@ -30,4 +30,4 @@ private:
     QStringList m_items;
 };
 
-} // namespace ui
+} // namespace core

@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace ui {
+namespace core {
 
 namespace {
 
@@ -38,4 +38,4 @@ QString fromWindows1251(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
-} // namespace ui
+} // namespace core

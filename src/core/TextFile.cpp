@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace ui {
+namespace core {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::optional<QString> writeWindows1251File(const QString& path, const QString& 
     return writeFileAtomically(path, toWindows1251(text));
 }
 
-} // namespace ui
+} // namespace core

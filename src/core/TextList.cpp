@@ -1,6 +1,6 @@
 #include "TextList.h"
 
-namespace ui {
+namespace core {
 
 QString TextList::item(int index) const
 {
@@ -21,4 +21,4 @@ void TextList::removeAt(int index)
         m_items.removeAt(index);
 }
 
-} // namespace ui
+} // namespace core

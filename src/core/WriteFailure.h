@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace core {
 
 // What refused a write: the file itself, or the folder that was to take it.
 enum class Refused { File, Folder };
@@ -13,4 +13,4 @@ enum class Refused { File, Folder };
 // general reason alone.
 QString writeFailureReason(int systemError, Refused refused = Refused::File);
 
-} // namespace ui
+} // namespace core

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace ui {
+namespace core {
 
 // Writes the bytes to the file, replacing any file of that name only once all of them are on
 // disk and synced. Returns the reason, in Bulgarian for the user, when they could not be
@@ -15,4 +15,4 @@ std::optional<QString> writeFileAtomically(const QString& path, const QByteArray
 // file of that name is left as it was.
 std::optional<QString> writeWindows1251File(const QString& path, const QString& text);
 
-} // namespace ui
+} // namespace core

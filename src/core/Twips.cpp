@@ -1,15 +1,9 @@
 #include "Twips.h"
 
-#include <QWidget>
+#include <algorithm>
 #include <cmath>
 
-namespace ui {
-
-float twipsPerPixel(const QWidget* widget)
-{
-    const int dpi = widget ? widget->logicalDpiX() : 96;
-    return kTwipsPerInch / static_cast<float>(dpi > 0 ? dpi : 96);
-}
+namespace core {
 
 QRect toPixels(const TwipsRect& rect, float twipsPerPixel)
 {
@@ -19,4 +13,4 @@ QRect toPixels(const TwipsRect& rect, float twipsPerPixel)
     return {px(rect.left), px(rect.top), std::max(0, px(rect.width)), std::max(0, px(rect.height))};
 }
 
-} // namespace ui
+} // namespace core

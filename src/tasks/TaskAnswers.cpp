@@ -1,0 +1,40 @@
+// Answers, hints and solutions: the boxes the pupil reads and writes.
+
+#include "Scrambler.h"
+#include "TasksWindow.h"
+#include "content/LessonTables.h"
+#include "content/NumberText.h"
+#include "settings/Flags.h"
+#include "ui/Shape.h"
+
+namespace tasks {
+
+using namespace content::table;
+
+namespace {
+
+const QColor kHighlight(125, 110, 105);
+constexpr int kNormalBackgroundItem = 7;
+
+} // namespace
+
+void TasksWindow::Text_Un_GotFocus(int index)
+{
+    const QColor normal = ui::fromColourValue(
+        static_cast<quint32>(content::readNumber(m_lesson.List_Un[2].item(kNormalBackgroundItem))));
+    for (int i = kAnswerBox; i <= kHintBox; ++i)
+        Text_Un[i]->setBackground(i == index ? kHighlight : normal);
+    FocusedBox = index;
+}
+
+QString TasksWindow::Fn_Decrypt(const QString& text) const
+{
+    return SettingFlag(settings::flag::kScrambledTexts) < 1 ? text : unscramble(text);
+}
+
+void TasksWindow::setAnswerEditable(bool editable)
+{
+    Text_Un[kAnswerBox]->setReadOnly(!editable);
+}
+
+} // namespace tasks

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace ui {
+class PictureWindow;
+}
+
+namespace tasks {
+
+// What the tasks window asks of the run that owns it: the way back to the lesson and the
+// windows the run keeps for every working window. The run implements it, so this library
+// never depends on the lesson window.
+class TasksHost
+{
+public:
+    // Brings the lesson window back once the tasks window has stored its state.
+    virtual void returnToLesson() = 0;
+    // The full-size picture window, created on first use.
+    virtual ui::PictureWindow& pictureWindow() = 0;
+    // Opens the large-type focus view over the tasks window.
+    virtual void showFocusView() = 0;
+    // Opens the window of task levels and kinds.
+    virtual void showLevelWindow() = 0;
+
+protected:
+    ~TasksHost() = default;
+};
+
+} // namespace tasks
