@@ -1,6 +1,7 @@
 #include "LessonRun.h"
 
 #include "LessonWindow.h"
+#include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/PictureWindow.h"
 
@@ -43,6 +44,28 @@ ui::PictureWindow& LessonRun::pictureWindow()
     if (!m_pictureWindow)
         m_pictureWindow = std::make_unique<ui::PictureWindow>();
     return *m_pictureWindow;
+}
+
+tasks::LevelWindow& LessonRun::levelWindow()
+{
+    if (!m_levelWindow)
+        m_levelWindow = std::make_unique<tasks::LevelWindow>(m_content, *this);
+    return *m_levelWindow;
+}
+
+void LessonRun::showLevelWindow()
+{
+    levelWindow().open();
+}
+
+int LessonRun::offeredTaskCount()
+{
+    return tasksWindow().offeredTaskCount();
+}
+
+void LessonRun::chooseTask(int position)
+{
+    tasksWindow().chooseTaskAt(position);
 }
 
 } // namespace lesson

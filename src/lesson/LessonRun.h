@@ -2,13 +2,15 @@
 
 #include "content/LessonContent.h"
 #include "core/Platform.h"
+#include "tasks/LevelHost.h"
 #include "tasks/TasksHost.h"
 
 #include <memory>
 
 namespace tasks {
+class LevelWindow;
 class TasksWindow;
-}
+} // namespace tasks
 
 namespace ui {
 class PictureWindow;
@@ -22,7 +24,7 @@ class LessonWindow;
 // the platform the run talks to, and the windows, each created and loaded on first touch.
 // It is the switchboard between the windows: whatever concerns more than one of them goes
 // through it, so each window touches only its own controls.
-class LessonRun final : public tasks::TasksHost
+class LessonRun final : public tasks::TasksHost, public tasks::LevelHost
 {
 public:
     explicit LessonRun(core::Platform& platform);
@@ -36,19 +38,24 @@ public:
     LessonWindow& lessonWindow();
     tasks::TasksWindow& tasksWindow();
     ui::PictureWindow& pictureWindow() override;
+    tasks::LevelWindow& levelWindow();
 
     // What the tasks window asks of the run.
     void returnToLesson() override;
-    // The focus view and the level and type window are not part of this program yet, so
-    // their menus open nothing.
+    // The focus view is not part of this program yet, so its menu opens nothing.
     void showFocusView() override {}
-    void showLevelWindow() override {}
+    void showLevelWindow() override;
+
+    // What the level and type window asks of the run.
+    int offeredTaskCount() override;
+    void chooseTask(int position) override;
 
 private:
     core::Platform& m_platform;
     content::LessonContent m_content;
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;
+    std::unique_ptr<tasks::LevelWindow> m_levelWindow;
     std::unique_ptr<tasks::TasksWindow> m_tasksWindow;
     std::unique_ptr<LessonWindow> m_lessonWindow;
 };

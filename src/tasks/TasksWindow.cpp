@@ -96,7 +96,8 @@ void TasksWindow::createMenus()
     mnu_Tip_Wid = addMenuBarAction(QStringLiteral("Ниво/Вид на задачи"),
                                    [this] { m_host.showLevelWindow(); });
     mnu_Pylen_Ekran = addMenuBarAction(QStringLiteral("Фокус"), [this] { m_host.showFocusView(); });
-    mnu_All_zadachi = addMenuBarAction(QStringLiteral("Допълнително"), [] {});
+    mnu_All_zadachi =
+        addMenuBarAction(QStringLiteral("Допълнително"), [this] { mnu_All_zadachi_Click(); });
     mnu_All_zadachi->setEnabled(false);
     zap_resheshenie = addMenuBarMenu(QStringLiteral("Запис"));
     const std::array<QString, 4> captions = {QString(), QStringLiteral("Запис условие+решение"),

@@ -89,6 +89,14 @@ public:
     void mnu_IzhodN_Click();
     void List_Un_Click(int index);
 
+    // The set of tasks on offer (TaskSet.cpp).
+    void mnu_All_zadachi_Click();
+    int offeredTaskCount() const { return List_Un[1]->count(); }
+    // A choice made in the level and type window, as the pupil's click on `position` of the
+    // task list would make it, except that the chosen task starts with its full time;
+    // `position` is one the list has.
+    void chooseTaskAt(int position);
+
     // Answers, hints and solutions (TaskAnswers.cpp).
     void Text_Un_GotFocus(int index);
     QString Fn_Decrypt(const QString& text) const;
