@@ -130,6 +130,19 @@ private slots:
         QVERIFY(tasks.isVisible());
     }
 
+    void openedWindowTakingTheFocus_picksNothing()
+    {
+        LessonFixture fixture;
+        tasks::TasksWindow& tasks = startTask3(fixture);
+        tasks::LevelWindow& levels = openLevels(fixture);
+        QVERIFY(QTest::qWaitForWindowActive(&levels));
+        QVERIFY(levels.isVisible());
+        QVERIFY(controls(levels).Wremena[kLevels]->hasFocus());
+        QCOMPARE(controls(levels).Wremena[kLevels]->selectedIndex(), -1);
+        QCOMPARE(controls(tasks).List_Un[1]->selectedIndex(), 2);
+        QCOMPARE(fixture.content().List_Ur[1].item(2), QStringLiteral("3"));
+    }
+
     void startUpFlags_lockTheLists_data()
     {
         QTest::addColumn<int>("flag8");
