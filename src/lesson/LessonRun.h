@@ -2,6 +2,7 @@
 
 #include "content/LessonContent.h"
 #include "core/Platform.h"
+#include "tasks/MonotonicClock.h"
 #include "tasks/TasksHost.h"
 
 #include <memory>
@@ -28,6 +29,9 @@ public:
     explicit LessonRun(core::Platform& platform);
     // A run of another lesson that fits the same tables.
     LessonRun(core::Platform& platform, content::LessonContent lesson);
+    // A run whose task clock reads the given clock instead of the system's.
+    LessonRun(core::Platform& platform, content::LessonContent lesson,
+              const tasks::MonotonicClock& clock);
     ~LessonRun();
 
     content::LessonContent& content() { return m_content; }
@@ -47,6 +51,8 @@ public:
 private:
     core::Platform& m_platform;
     content::LessonContent m_content;
+    tasks::ElapsedTimerClock m_systemClock;
+    const tasks::MonotonicClock& m_clock;
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;
     std::unique_ptr<tasks::TasksWindow> m_tasksWindow;
