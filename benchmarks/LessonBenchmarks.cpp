@@ -93,6 +93,7 @@ void tasksTimerTick(benchmark::State& state)
         taskList.select(1);
         tasks.Timer_n_Timer();  // time up: the solution is refused
         tasks.List_Un_Click(1); // shown again with its answer box locked
+        tasks.Timer_n_Timer();  // the first tick shows the hint and the solution's picture
     } else {
         taskList.select(5); // 36000 s: it does not run out while measured
     }

@@ -57,7 +57,11 @@ void TasksWindow::ShowSolution()
     if (!Text_Un[kAnswerBox]->isReadOnly())
         return;
     const int n = selectedTask();
-    Text_Un[kSolutionBox]->setText(solutionText(m_lesson, n, scrambledTexts()));
+    // The box is empty whenever the clock comes here; a task without a model program leaves it
+    // so at every tick of its expired clock, with nothing to redraw.
+    const QString solution = solutionText(m_lesson, n, scrambledTexts());
+    if (!solution.isEmpty())
+        Text_Un[kSolutionBox]->setText(solution);
     DisplayKind = 2;
     ShowTaskPicture(n);
 }

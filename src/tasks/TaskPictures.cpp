@@ -10,8 +10,12 @@ namespace tasks {
 void TasksWindow::ShowTaskPicture(int item)
 {
     // The display kind is the number of its picture map.
-    Picture_Un[0]->setPicture(m_lesson.lessonPicture(
-        m_lesson.mappedPicture(static_cast<std::size_t>(DisplayKind), item)));
+    const core::Picture& picture = m_lesson.lessonPicture(
+        m_lesson.mappedPicture(static_cast<std::size_t>(DisplayKind), item));
+    // The clock shows an expired task's solution again at every tick: the picture it already
+    // shows is not scaled again.
+    if (Picture_Un[0]->picture().source() != picture.source())
+        Picture_Un[0]->setPicture(picture);
 }
 
 void TasksWindow::Picture_Un_Click()
