@@ -10,8 +10,8 @@ namespace tasks {
 void TasksWindow::ShowTaskPicture(int item)
 {
     // The display kind is the number of its picture map.
-    const core::Picture& picture = m_lesson.lessonPicture(
-        m_lesson.mappedPicture(static_cast<std::size_t>(DisplayKind), item));
+    const core::Picture& picture =
+        m_lesson.lessonPicture(m_lesson.mappedPicture(static_cast<std::size_t>(DisplayKind), item));
     // The clock shows an expired task's solution again at every tick: the picture it already
     // shows is not scaled again.
     if (Picture_Un[0]->picture().source() != picture.source())
