@@ -99,12 +99,6 @@ public:
     void Text_Un_GotFocus(int index);
     QString Fn_Decrypt(const QString& text) const;
 
-    // "Запис" (TaskSaving.cpp): index 1 to 3 is the kind of file.
-    void mnu_ZapReshen_Click(int index);
-
-    // A click on the picture box (TaskPictures.cpp).
-    void Picture_Un_Click();
-
     // The tests' way to the controls and the state; defined with the tests.
     class TestAccess;
 
@@ -126,8 +120,11 @@ private:
     void ShowHint();
     void ShowSolution();
     void TimeUp();
+    // Saving solutions (TaskSaving.cpp): index 1 to 3 is the kind of file.
+    void mnu_ZapReshen_Click(int index);
     // Task pictures (TaskPictures.cpp).
     void ShowTaskPicture(int item);
+    void Picture_Un_Click();
 
     content::LessonContent& m_lesson;
     core::Platform& m_platform;
