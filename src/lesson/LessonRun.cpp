@@ -9,7 +9,13 @@ namespace lesson {
 LessonRun::LessonRun(core::Platform& platform) : LessonRun(platform, content::builtInLesson()) {}
 
 LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson)
-    : m_platform(platform), m_content(std::move(lesson))
+    : m_platform(platform), m_content(std::move(lesson)), m_clock(m_systemClock)
+{
+}
+
+LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson,
+                     const tasks::MonotonicClock& clock)
+    : m_platform(platform), m_content(std::move(lesson)), m_clock(clock)
 {
 }
 
@@ -30,7 +36,7 @@ LessonWindow& LessonRun::lessonWindow()
 tasks::TasksWindow& LessonRun::tasksWindow()
 {
     if (!m_tasksWindow) {
-        m_tasksWindow = std::make_unique<tasks::TasksWindow>(m_content, m_platform, *this);
+        m_tasksWindow = std::make_unique<tasks::TasksWindow>(m_content, m_platform, *this, m_clock);
         m_tasksWindow->Form_Load();
     }
     return *m_tasksWindow;

@@ -4,6 +4,7 @@
 #include "appearance/FocusWindow.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
+#include "tasks/MonotonicClock.h"
 #include "tasks/TasksHost.h"
 
 #include <QPointer>
@@ -31,6 +32,9 @@ public:
     explicit LessonRun(core::Platform& platform);
     // A run of another lesson that fits the same tables.
     LessonRun(core::Platform& platform, content::LessonContent lesson);
+    // A run whose task clock reads the given clock instead of the system's.
+    LessonRun(core::Platform& platform, content::LessonContent lesson,
+              const tasks::MonotonicClock& clock);
     ~LessonRun();
 
     content::LessonContent& content() { return m_content; }
@@ -58,6 +62,8 @@ private:
 
     core::Platform& m_platform;
     content::LessonContent m_content;
+    tasks::ElapsedTimerClock m_systemClock;
+    const tasks::MonotonicClock& m_clock;
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;
     std::unique_ptr<tasks::TasksWindow> m_tasksWindow;
