@@ -50,6 +50,14 @@ void clickLine(ui::ListBox& list, const QString& line)
                       list.visualItemRect(found.first()).center());
 }
 
+// Lets the task in progress run for a few seconds; gives the time it has left.
+double runTaskClock(LessonFixture& fixture, tasks::TasksWindow& tasks)
+{
+    fixture.clock.now += 5000;
+    tasks.Timer_n_Timer();
+    return tasks.remainingSeconds();
+}
+
 double fullTime(LessonFixture& fixture, int task)
 {
     const content::LessonContent& lesson = fixture.content();
@@ -80,7 +88,7 @@ private slots:
         QAction* more = controls(tasks).mnu_All_zadachi;
         QVERIFY(more->isEnabled());
         QCOMPARE(more->text(), QStringLiteral("+ 5 задачи"));
-        state(tasks).RemainingTime = 1234;
+        const double remaining = runTaskClock(fixture, tasks);
 
         more->trigger();
         const ui::ListBox& list = *controls(tasks).List_Un[1];
@@ -90,7 +98,7 @@ private slots:
         QCOMPARE(list.selectedItems().size(), 1);
         QCOMPARE(state(tasks).CurrentTask, 3);
         QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("отговор на трета"));
-        QCOMPARE(state(tasks).RemainingTime, 1234.0);
+        QCOMPARE(tasks.remainingSeconds(), remaining);
         QVERIFY(fixture.platform.shown.isEmpty());
         QVERIFY(!more->isEnabled());
         QCOMPARE(more->text(), QStringLiteral("+0 задачи"));
@@ -200,7 +208,7 @@ private slots:
         QFETCH(int, shownTask);
         LessonFixture fixture;
         tasks::TasksWindow& tasks = startTask3(fixture, flag25);
-        state(tasks).RemainingTime = 1234;
+        const double remaining = runTaskClock(fixture, tasks);
         tasks::LevelWindow& levels = openLevels(fixture);
         fixture.platform.answers = std::deque<core::Button>(answers.begin(), answers.end());
 
@@ -214,7 +222,7 @@ private slots:
         QCOMPARE(state(tasks).CurrentTask, shownTask);
         QCOMPARE(fixture.content().List_Ur[1].item(2), QString::number(shownTask));
         // The task picked starts with its full time; a task the pupil stays with keeps its own.
-        QCOMPARE(state(tasks).RemainingTime, shownTask == 3 ? 1234.0 : fullTime(fixture, 12));
+        QCOMPARE(tasks.remainingSeconds(), shownTask == 3 ? remaining : fullTime(fixture, 12));
         if (shownTask == 3)
             QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("отговор на трета"));
     }
@@ -223,20 +231,20 @@ private slots:
     {
         LessonFixture fixture;
         tasks::TasksWindow& tasks = startTask3(fixture);
-        state(tasks).RemainingTime = 1234;
+        const double remaining = runTaskClock(fixture, tasks);
         tasks::LevelWindow& levels = openLevels(fixture);
 
         clickLine(*controls(levels).Wremena[kLevels], QStringLiteral("Сложност 1 за задача 3"));
         QVERIFY(!levels.isVisible());
         QVERIFY(fixture.platform.shown.isEmpty());
-        QCOMPARE(state(tasks).RemainingTime, 1234.0);
+        QCOMPARE(tasks.remainingSeconds(), remaining);
         QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("отговор на трета"));
 
         ui::ListBox& taskList = *controls(tasks).List_Un[1];
         taskList.scrollToItem(taskList.item(2));
         QTest::mouseClick(taskList.viewport(), Qt::LeftButton, {},
                           taskList.visualItemRect(taskList.item(2)).center());
-        QCOMPARE(state(tasks).RemainingTime, fullTime(fixture, 3));
+        QCOMPARE(tasks.remainingSeconds(), fullTime(fixture, 3));
         QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("отговор на трета"));
     }
 
@@ -251,7 +259,7 @@ private slots:
         clickLine(*controls(levels).Wremena[kKinds],
                   QStringLiteral("търсене на абсолютна стойност за задача 8"));
         QCOMPARE(state(tasks).CurrentTask, 8);
-        QCOMPARE(state(tasks).RemainingTime, 0.0);
+        QCOMPARE(tasks.remainingSeconds(), 0.0);
         QCOMPARE(fixture.content().Wremena[0].item(8), QStringLiteral("0"));
         QCOMPARE(fixture.content().Wremena[1].item(8), QStringLiteral("0"));
     }
