@@ -1,6 +1,7 @@
 #include "LessonRun.h"
 
 #include "LessonWindow.h"
+#include "WorkJournal.h"
 #include "tasks/TasksWindow.h"
 #include "ui/PictureWindow.h"
 
@@ -8,9 +9,14 @@ namespace lesson {
 
 LessonRun::LessonRun(core::Platform& platform) : LessonRun(platform, content::builtInLesson()) {}
 
-LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson)
+LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson, JournalSetup journal)
     : m_platform(platform), m_content(std::move(lesson))
 {
+    if (!journal.folder.isEmpty())
+        m_journal = std::make_unique<WorkJournal>(
+            journal::JournalStore(m_content.lessonCode(), platform.currentDirectory(),
+                                  journal.folder),
+            journal.clock ? *journal.clock : m_clock, [this] { return currentWork(); });
 }
 
 LessonRun::~LessonRun() = default;
@@ -36,6 +42,9 @@ tasks::TasksWindow& LessonRun::tasksWindow()
 void LessonRun::returnToLesson()
 {
     lessonWindow().returnFromTasks();
+    // The end of a stretch of work in the tasks window: the journal is written at once.
+    workChanged();
+    saveWorkNow();
 }
 
 ui::PictureWindow& LessonRun::pictureWindow()

@@ -2,6 +2,7 @@
 
 #include "content/LessonContent.h"
 #include "core/Platform.h"
+#include "tasks/MonotonicClock.h"
 #include "tasks/TasksHost.h"
 
 #include <memory>
@@ -14,9 +15,23 @@ namespace ui {
 class PictureWindow;
 }
 
+namespace journal {
+struct JournalRecord;
+}
+
 namespace lesson {
 
 class LessonWindow;
+class WorkJournal;
+
+// Where a run keeps the journal of the pupil's work.
+struct JournalSetup
+{
+    // The journal's folder; an empty one keeps no journal.
+    QString folder;
+    // The clock that spaces the journal's writes; the system's monotonic clock when null.
+    const tasks::MonotonicClock* clock = nullptr;
+};
 
 // Everything that lives for one run of the lesson: the content tables (a mutable copy),
 // the platform the run talks to, and the windows, each created and loaded on first touch.
@@ -26,8 +41,9 @@ class LessonRun final : public tasks::TasksHost
 {
 public:
     explicit LessonRun(core::Platform& platform);
-    // A run of another lesson that fits the same tables.
-    LessonRun(core::Platform& platform, content::LessonContent lesson);
+    // A run of another lesson that fits the same tables; it keeps the journal of the pupil's
+    // work as the setup says.
+    LessonRun(core::Platform& platform, content::LessonContent lesson, JournalSetup journal = {});
     ~LessonRun();
 
     content::LessonContent& content() { return m_content; }
@@ -44,9 +60,26 @@ public:
     void showFocusView() override {}
     void showLevelWindow() override {}
 
+    // The journal of the pupil's work (RunJournal.cpp). The windows say what changed and when
+    // their timers tick; the run decides when the journal is written.
+    void answersChanged() override;
+    void taskChanged() override;
+    void timerTick() override;
+    void workChanged();
+    // At start, once the configuration is applied: offers back the work of an interrupted run.
+    void offerInterruptedWork();
+    // Writes at once what has changed, before the answers record is written.
+    void saveWorkNow();
+    // The lesson has ended cleanly: the journal is removed.
+    void endJournal();
+
 private:
+    journal::JournalRecord currentWork() const;
+
     core::Platform& m_platform;
     content::LessonContent m_content;
+    tasks::ElapsedTimerClock m_clock;
+    std::unique_ptr<WorkJournal> m_journal;
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;
     std::unique_ptr<tasks::TasksWindow> m_tasksWindow;

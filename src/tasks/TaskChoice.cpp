@@ -116,6 +116,7 @@ void TasksWindow::ShowTask()
         statement += QStringLiteral("\r\n") + Fn_Decrypt(sheet.item(k));
     Text_Un[kStatementBox]->setText(statement);
     Text_Un[kAnswerBox]->setText(m_lesson.List_Un[3].item(n));
+    m_host.taskChanged();
 }
 
 } // namespace tasks

@@ -20,4 +20,9 @@ void TasksWindow::LoadTaskTimes(int kind)
         HintTime = multiplier * content::readNumber(m_lesson.Wremena[kHintTimes].item(n));
 }
 
+double TasksWindow::remainingSeconds() const
+{
+    return RemainingTime;
+}
+
 } // namespace tasks

@@ -35,6 +35,7 @@ TasksWindow::TasksWindow(content::LessonContent& lesson, core::Platform& platfor
     createMenus();
     setClientSizeTwips(kTasksClientWidth, kTasksClientHeight);
     Timer_n.setInterval(100);
+    connect(&Timer_n, &QTimer::timeout, this, [this] { m_host.timerTick(); });
     // Closing the window must never strand the pupil with both windows hidden.
     setCloseHandler([this] { mnu_IzhodN_Click(); });
 }
@@ -77,6 +78,9 @@ void TasksWindow::createControls()
         }
     }
     Text_Un[5]->hide();
+    // Each keystroke in the answer box is work the journal of the pupil's work keeps.
+    connect(Text_Un[kAnswerBox], &QPlainTextEdit::textChanged, this,
+            [this] { m_host.answersChanged(); });
 
     Chasownik_Label[0] = new ui::Label(surface);
     Chasownik_Label[0]->moveTwips({480, 3750, 1095, 375});

@@ -2,6 +2,7 @@
 
 #include "ConfigFileBuilder.h"
 #include "FakePlatform.h"
+#include "ManualClock.h"
 #include "WindowAccess.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
@@ -12,10 +13,13 @@
 
 namespace testing_support {
 
-// A whole run of the lesson in a folder of its own, with a scripted platform.
+// A whole run of the lesson in a folder of its own, with a scripted platform. The journal of
+// the pupil's work is kept in another temporary folder, its writes spaced by a manual clock.
 struct LessonFixture
 {
     QTemporaryDir folder;
+    QTemporaryDir journalFolder;
+    ManualClock clock;
     FakePlatform platform;
     std::unique_ptr<lesson::LessonRun> run;
 
@@ -31,7 +35,8 @@ struct LessonFixture
 
     lesson::LessonWindow& startWith(content::LessonContent lesson)
     {
-        run = std::make_unique<lesson::LessonRun>(platform, std::move(lesson));
+        run = std::make_unique<lesson::LessonRun>(
+            platform, std::move(lesson), lesson::JournalSetup{journalFolder.path(), &clock});
         return run->lessonWindow();
     }
 
@@ -53,11 +58,13 @@ struct LessonFixture
     tasks::TasksWindow& tasks() { return run->tasksWindow(); }
     content::LessonContent& content() { return run->content(); }
 
-    // Runs the lesson window's timer for the given number of seconds.
+    // Runs the lesson window's timer for the given number of seconds, the clock moving with it.
     void runSeconds(int seconds)
     {
-        for (int tick = 0; tick < seconds * 10; ++tick)
+        for (int tick = 0; tick < seconds * 10; ++tick) {
+            clock.now += 100;
             window().Timer1_Timer();
+        }
     }
 };
 
