@@ -67,9 +67,18 @@ Places placesIn(const QString& lessonFolder)
     return places;
 }
 
+// Window names are UTF-8 only where the locale says so, for the program and for xdotool.
+QProcessEnvironment utf8Environment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
 QString xdotool(const QStringList& arguments)
 {
     QProcess process;
+    process.setProcessEnvironment(utf8Environment());
     process.start(QStringLiteral("xdotool"), arguments);
     process.waitForFinished(kPatienceMs);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -148,12 +157,13 @@ private slots:
         testing_support::ConfigFileBuilder().flag(1).flag(12).flag(16).writeTo(lessonFolder.path());
         const Places places = placesIn(lessonFolder.path());
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = utf8Environment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         QProcess program;
         program.setProgram(QStringLiteral(LESSON_PROGRAM));
         program.setWorkingDirectory(lessonFolder.path());
