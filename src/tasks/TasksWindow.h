@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/ColourScheme.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
 #include "ui/FormWindow.h"
@@ -102,6 +103,11 @@ public:
     void restoreAnswers(const std::map<int, QString>& answers);
     // The seconds left on the current task's clock (TaskClockHandlers.cpp).
     double remainingSeconds() const;
+
+    // Focus view and colours (TasksAppearance.cpp).
+    void mnu_Pylen_Ekran_Click();
+    // What the colour scheme sets here: the surface, the picture and the text boxes.
+    appearance::SchemeTargets schemeTargets() const;
 
     // The tests' way to the controls and the state; defined with the tests.
     class TestAccess;
