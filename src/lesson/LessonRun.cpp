@@ -1,6 +1,7 @@
 #include "LessonRun.h"
 
 #include "LessonWindow.h"
+#include "WorkJournal.h"
 #include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/PictureWindow.h"
@@ -9,15 +10,26 @@ namespace lesson {
 
 LessonRun::LessonRun(core::Platform& platform) : LessonRun(platform, content::builtInLesson()) {}
 
-LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson)
+LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson, JournalSetup journal)
     : m_platform(platform), m_content(std::move(lesson)), m_clock(m_systemClock)
 {
+    keepJournal(journal);
 }
 
 LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson,
-                     const tasks::MonotonicClock& clock)
+                     const tasks::MonotonicClock& clock, JournalSetup journal)
     : m_platform(platform), m_content(std::move(lesson)), m_clock(clock)
 {
+    keepJournal(journal);
+}
+
+void LessonRun::keepJournal(const JournalSetup& journal)
+{
+    if (!journal.folder.isEmpty())
+        m_journal = std::make_unique<WorkJournal>(
+            journal::JournalStore(m_content.lessonCode(), m_platform.currentDirectory(),
+                                  journal.folder),
+            m_clock, [this] { return currentWork(); });
 }
 
 LessonRun::~LessonRun()
@@ -46,6 +58,9 @@ tasks::TasksWindow& LessonRun::tasksWindow()
 void LessonRun::returnToLesson()
 {
     lessonWindow().returnFromTasks();
+    // The end of a stretch of work in the tasks window: the journal is written at once.
+    workChanged();
+    saveWorkNow();
 }
 
 ui::PictureWindow& LessonRun::pictureWindow()

@@ -20,9 +20,21 @@ namespace ui {
 class PictureWindow;
 }
 
+namespace journal {
+struct JournalRecord;
+}
+
 namespace lesson {
 
 class LessonWindow;
+class WorkJournal;
+
+// Where a run keeps the journal of the pupil's work.
+struct JournalSetup
+{
+    // The journal's folder; an empty one keeps no journal.
+    QString folder;
+};
 
 // Everything that lives for one run of the lesson: the content tables (a mutable copy),
 // the platform the run talks to, and the windows, each created and loaded on first touch.
@@ -32,11 +44,12 @@ class LessonRun final : public tasks::TasksHost, public tasks::LevelHost
 {
 public:
     explicit LessonRun(core::Platform& platform);
-    // A run of another lesson that fits the same tables.
-    LessonRun(core::Platform& platform, content::LessonContent lesson);
-    // A run whose task clock reads the given clock instead of the system's.
+    // A run of another lesson that fits the same tables; it keeps the journal of the pupil's
+    // work as the setup says.
+    LessonRun(core::Platform& platform, content::LessonContent lesson, JournalSetup journal = {});
+    // A run whose task clock and journal read the given clock instead of the system's.
     LessonRun(core::Platform& platform, content::LessonContent lesson,
-              const tasks::MonotonicClock& clock);
+              const tasks::MonotonicClock& clock, JournalSetup journal = {});
     ~LessonRun();
 
     content::LessonContent& content() { return m_content; }
@@ -62,7 +75,22 @@ public:
     int offeredTaskCount() override;
     void chooseTask(int position) override;
 
+    // The journal of the pupil's work (RunJournal.cpp). The windows say what changed and when
+    // their timers tick; the run decides when the journal is written.
+    void answersChanged() override;
+    void taskChanged() override;
+    void timerTick() override;
+    void workChanged();
+    // At start, once the configuration is applied: offers back the work of an interrupted run.
+    void offerInterruptedWork();
+    // Writes at once what has changed, before the answers record is written.
+    void saveWorkNow();
+    // The lesson has ended cleanly: the journal is removed.
+    void endJournal();
+
 private:
+    void keepJournal(const JournalSetup& journal);
+    journal::JournalRecord currentWork() const;
     // Gives every window's targets the scheme the settings list holds.
     void applyColourScheme();
 
@@ -70,6 +98,7 @@ private:
     content::LessonContent m_content;
     tasks::ElapsedTimerClock m_systemClock;
     const tasks::MonotonicClock& m_clock;
+    std::unique_ptr<WorkJournal> m_journal;
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;
     std::unique_ptr<tasks::LevelWindow> m_levelWindow;

@@ -64,6 +64,7 @@ void LessonWindow::Form_Load()
     FillPlan();
     tasksWindow().ApplyAdditionalTasksFlag();
     lesson.List_Ur[1].setItem(content::table::kChosenTask, QStringLiteral("0"));
+    m_run.offerInterruptedWork();
     Timer1.start();
 }
 

@@ -81,6 +81,9 @@ void TasksWindow::createControls()
         }
     }
     Text_Un[5]->hide();
+    // Each keystroke in the answer box is work the journal of the pupil's work keeps.
+    connect(Text_Un[kAnswerBox], &QPlainTextEdit::textChanged, this,
+            [this] { m_host.answersChanged(); });
 
     Chasownik_Label[0] = new ui::Label(surface);
     Chasownik_Label[0]->moveTwips({480, 3750, 1095, 375});

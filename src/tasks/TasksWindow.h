@@ -13,6 +13,7 @@
 
 #include <QTimer>
 #include <array>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -108,6 +109,13 @@ public:
     // Answers, hints and solutions (TaskAnswers.cpp).
     void Text_Un_GotFocus(int index);
     QString Fn_Decrypt(const QString& text) const;
+
+    // What the journal of the pupil's work reads and puts back (TaskAnswers.cpp): the task
+    // whose answer the answer box holds, 0 while no task is chosen, and the box's text.
+    int answerTask() const;
+    QString answerText() const;
+    // Puts answers back into the answers list, and the current task's into the answer box.
+    void restoreAnswers(const std::map<int, QString>& answers);
 
     // Focus view and colours (TasksAppearance.cpp).
     void mnu_Pylen_Ekran_Click();
