@@ -1,6 +1,7 @@
 #include "LessonRun.h"
 
 #include "LessonWindow.h"
+#include "check/CheckWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/PictureWindow.h"
 
@@ -43,6 +44,23 @@ ui::PictureWindow& LessonRun::pictureWindow()
     if (!m_pictureWindow)
         m_pictureWindow = std::make_unique<ui::PictureWindow>();
     return *m_pictureWindow;
+}
+
+} // namespace lesson
+
+namespace lesson {
+
+check::CheckWindow& LessonRun::checkWindow()
+{
+    if (!m_checkWindow)
+        m_checkWindow = std::make_unique<check::CheckWindow>();
+    return *m_checkWindow;
+}
+
+void LessonRun::cancelCheck()
+{
+    if (m_checkWindow)
+        m_checkWindow->cancel();
 }
 
 } // namespace lesson

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace check {
+class CheckWindow;
+}
+
 namespace tasks {
 class TasksWindow;
 }
@@ -43,12 +47,15 @@ public:
     // their menus open nothing.
     void showFocusView() override {}
     void showLevelWindow() override {}
+    check::CheckWindow& checkWindow() override;
+    void cancelCheck() override;
 
 private:
     core::Platform& m_platform;
     content::LessonContent m_content;
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;
+    std::unique_ptr<check::CheckWindow> m_checkWindow;
     std::unique_ptr<tasks::TasksWindow> m_tasksWindow;
     std::unique_ptr<LessonWindow> m_lessonWindow;
 };

@@ -30,6 +30,7 @@ void TasksWindow::mnu_IzhodN_Click()
     m_lesson.List_Un[3].setItem(selected + 1, Text_Un[kAnswerBox]->text());
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(selected));
     Timer_n.stop();
+    m_host.cancelCheck();
     m_host.returnToLesson();
     m_lesson.List_Ur[1].setItem(kRemainingTime, QString::number(RemainingTime));
     hide();
@@ -101,6 +102,7 @@ void TasksWindow::ShowTask()
         Chasownik_Label[0]->clear();
         LoadTaskTimes(1);
     }
+    checkFollowsTask(n);
     CurrentTask = n;
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(n));
     for (int box : {kStatementBox, kSolutionBox, kHintBox})

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace check {
+class CheckWindow;
+}
+
 namespace ui {
 class PictureWindow;
 }
@@ -20,6 +24,10 @@ public:
     virtual void showFocusView() = 0;
     // Opens the window of task levels and kinds.
     virtual void showLevelWindow() = 0;
+    // The window "Проверка на програмата", created on first use.
+    virtual check::CheckWindow& checkWindow() = 0;
+    // Cancels a check that still runs and hides its window; does nothing before the first.
+    virtual void cancelCheck() = 0;
 
 protected:
     ~TasksHost() = default;

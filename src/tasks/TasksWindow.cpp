@@ -105,6 +105,7 @@ void TasksWindow::createMenus()
     for (int i = 1; i <= 3; ++i)
         mnu_ZapReshen[i] = addMenuAction(zap_resheshenie, captions[i], [] {});
     mnu_ZapReshen[1]->setVisible(false);
+    createCheckEntry();
 }
 
 void TasksWindow::Form_Load()
@@ -159,6 +160,7 @@ void TasksWindow::ApplyFlags()
     mnu_ZapReshen[1]->setVisible(SettingFlag(kSaveStatementAndSolution) == 1);
     if (SettingFlag(kFocusView) == 0)
         mnu_Pylen_Ekran->setEnabled(false);
+    ApplyCheckFlag();
 }
 
 void TasksWindow::FillTermList()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/CheckWindow.h"
 #include "lesson/LessonWindow.h"
 #include "tasks/TasksWindow.h"
 
@@ -19,6 +20,12 @@ class tasks::TasksWindow::TestAccess
 public:
     static TasksControls& controls(TasksWindow& window) { return window; }
     static TasksState& state(TasksWindow& window) { return window; }
+};
+
+class check::CheckWindow::TestAccess
+{
+public:
+    static const CheckControls& controls(const CheckWindow& window) { return window; }
 };
 
 namespace testing_support {
@@ -42,6 +49,10 @@ inline tasks::TasksControls& controls(tasks::TasksWindow& window)
 inline tasks::TasksState& state(tasks::TasksWindow& window)
 {
     return tasks::TasksWindow::TestAccess::state(window);
+}
+inline const check::CheckControls& controls(const check::CheckWindow& window)
+{
+    return check::CheckWindow::TestAccess::controls(window);
 }
 
 } // namespace testing_support
