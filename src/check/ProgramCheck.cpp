@@ -56,6 +56,9 @@ ProgramCheck::ProgramCheck(QString compiler, QString source, TaskExample example
 ProgramCheck::~ProgramCheck()
 {
     stopRunning();
+    // Killed, they end at once; waiting here spares QProcess a warning and leaves no zombie.
+    for (QProcess* process : {&m_compilerProcess, &m_program})
+        process->waitForFinished(1000);
 }
 
 void ProgramCheck::start()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -176,14 +177,14 @@ private slots:
         LessonFixture fixture;
         tasks::TasksWindow& tasks = openTasks(fixture);
         QStringList program = modelProgram(fixture);
-        program.replaceInStrings(QStringLiteral("int s = 0;"), QStringLiteral("int s = 0"));
+        program.replaceInStrings(QStringLiteral("s = s + a[i];"), QStringLiteral("s = s + b[i];"));
         typeAnswer(tasks, program);
         clickMenuEntry(tasks, checkEntry(tasks));
         check::CheckWindow& window = fixture.run->checkWindow();
         QTRY_COMPARE_WITH_TIMEOUT(controls(window).verdict->text(),
                                   QStringLiteral("Програмата не се компилира."), kCheckTimeout);
         QVERIFY(controls(window).messages->isVisible());
-        QVERIFY2(shown(controls(window).messages).contains(QStringLiteral("program.cpp:10:")),
+        QVERIFY2(shown(controls(window).messages).contains(QStringLiteral("program.cpp:20:")),
                  qPrintable(shown(controls(window).messages)));
     }
 
