@@ -14,7 +14,10 @@ LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson)
 {
 }
 
-LessonRun::~LessonRun() = default;
+LessonRun::~LessonRun()
+{
+    delete m_colourDialog;
+}
 
 LessonWindow& LessonRun::lessonWindow()
 {
@@ -46,9 +49,35 @@ ui::PictureWindow& LessonRun::pictureWindow()
     return *m_pictureWindow;
 }
 
-} // namespace lesson
+appearance::FocusWindow& LessonRun::focusWindow()
+{
+    if (!m_focusWindow)
+        m_focusWindow =
+            std::make_unique<appearance::FocusWindow>(m_content.List_Ur[1], m_content.List_Un[2]);
+    return *m_focusWindow;
+}
 
-namespace lesson {
+void LessonRun::showFocusView(const QString& text, appearance::FocusWindow::Editing editing)
+{
+    focusWindow().open(text, editing);
+}
+
+void LessonRun::showColourDialog()
+{
+    if (!m_colourDialog) {
+        m_colourDialog = new appearance::ColourDialog(m_content.List_Un[2]);
+        m_colourDialog->setApplyHandler([this] { applyColourScheme(); });
+    }
+    m_colourDialog->open();
+}
+
+void LessonRun::applyColourScheme()
+{
+    // A focus window not yet opened is created here, hidden, so that it shows the scheme later.
+    appearance::applyScheme(appearance::schemeOf(m_content.List_Un[2]),
+                            {lessonWindow().schemeTargets(), tasksWindow().schemeTargets(),
+                             focusWindow().schemeTargets()});
+}
 
 check::CheckWindow& LessonRun::checkWindow()
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "appearance/ColourDialog.h"
+#include "appearance/FocusWindow.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
 #include "tasks/TasksHost.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace check {
@@ -40,17 +43,25 @@ public:
     LessonWindow& lessonWindow();
     tasks::TasksWindow& tasksWindow();
     ui::PictureWindow& pictureWindow() override;
+    appearance::FocusWindow& focusWindow();
+
+    // What the lesson window asks of the run: the colour and font dialog on the settings list
+    // as it stands, created when there is none; its "Запис" applies the scheme to every window.
+    void showColourDialog();
+    appearance::ColourDialog* colourDialogForTest() const { return m_colourDialog; }
 
     // What the tasks window asks of the run.
     void returnToLesson() override;
-    // The focus view and the level and type window are not part of this program yet, so
-    // their menus open nothing.
-    void showFocusView() override {}
+    void showFocusView(const QString& text, appearance::FocusWindow::Editing editing) override;
+    // The level and type window is not part of this program yet, so its menu opens nothing.
     void showLevelWindow() override {}
     check::CheckWindow& checkWindow() override;
     void cancelCheck() override;
 
 private:
+    // Gives every window's targets the scheme the settings list holds.
+    void applyColourScheme();
+
     core::Platform& m_platform;
     content::LessonContent m_content;
     // The tasks window goes after the lesson window that lays out its controls.
@@ -58,6 +69,9 @@ private:
     std::unique_ptr<check::CheckWindow> m_checkWindow;
     std::unique_ptr<tasks::TasksWindow> m_tasksWindow;
     std::unique_ptr<LessonWindow> m_lessonWindow;
+    std::unique_ptr<appearance::FocusWindow> m_focusWindow;
+    // The dialog deletes itself when it closes; the run deletes one still open at its end.
+    QPointer<appearance::ColourDialog> m_colourDialog;
 };
 
 } // namespace lesson

@@ -3,8 +3,8 @@
 #include "Scrambler.h"
 #include "TasksWindow.h"
 #include "content/LessonTables.h"
-#include "content/NumberText.h"
 #include "settings/Flags.h"
+#include "ui/ControlColours.h"
 #include "ui/Shape.h"
 
 namespace tasks {
@@ -13,17 +13,17 @@ using namespace content::table;
 
 namespace {
 
-const QColor kHighlight(125, 110, 105);
-constexpr int kNormalBackgroundItem = 7;
+const ui::ColourValue kHighlight = ui::colourValueOf(ui::ColourComponents{125, 110, 105});
 
 } // namespace
 
 void TasksWindow::Text_Un_GotFocus(int index)
 {
-    const QColor normal = ui::fromColourValue(
-        static_cast<quint32>(content::readNumber(m_lesson.List_Un[2].item(kNormalBackgroundItem))));
+    // The other boxes follow the text background of the scheme, applied or being edited.
+    const ui::ColourValue normal = appearance::colourItem(
+        m_lesson.List_Un[2], appearance::settings_item::colour(appearance::Role::TextBackground));
     for (int i = kAnswerBox; i <= kHintBox; ++i)
-        Text_Un[i]->setBackground(i == index ? kHighlight : normal);
+        ui::setBackColour(Text_Un[i], i == index ? kHighlight : normal);
     FocusedBox = index;
 }
 

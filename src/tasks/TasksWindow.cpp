@@ -4,6 +4,7 @@
 #include "TasksWindow.h"
 
 #include "TasksHost.h"
+#include "appearance/ColourScheme.h"
 #include "content/LessonTables.h"
 #include "content/NumberText.h"
 #include "settings/Flags.h"
@@ -32,6 +33,7 @@ TasksWindow::TasksWindow(content::LessonContent& lesson, core::Platform& platfor
     setWindowTitle(QStringLiteral("Комбиниран урок - задачи + речник"));
     setFont(QFont(QStringLiteral("Times New Roman"), 12));
     createControls();
+    appearance::applyScheme(appearance::designScheme(), {schemeTargets()});
     createMenus();
     setClientSizeTwips(kTasksClientWidth, kTasksClientHeight);
     Timer_n.setInterval(100);
@@ -95,7 +97,8 @@ void TasksWindow::createMenus()
         addMenuBarAction(QStringLiteral("Връщане към урока"), [this] { mnu_IzhodN_Click(); });
     mnu_Tip_Wid = addMenuBarAction(QStringLiteral("Ниво/Вид на задачи"),
                                    [this] { m_host.showLevelWindow(); });
-    mnu_Pylen_Ekran = addMenuBarAction(QStringLiteral("Фокус"), [this] { m_host.showFocusView(); });
+    mnu_Pylen_Ekran =
+        addMenuBarAction(QStringLiteral("Фокус"), [this] { mnu_Pylen_Ekran_Click(); });
     mnu_All_zadachi = addMenuBarAction(QStringLiteral("Допълнително"), [] {});
     mnu_All_zadachi->setEnabled(false);
     zap_resheshenie = addMenuBarMenu(QStringLiteral("Запис"));

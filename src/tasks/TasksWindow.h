@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/ColourScheme.h"
 #include "check/CompilerLookup.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
@@ -94,6 +95,11 @@ public:
     // Answers, hints and solutions (TaskAnswers.cpp).
     void Text_Un_GotFocus(int index);
     QString Fn_Decrypt(const QString& text) const;
+
+    // Focus view and colours (TasksAppearance.cpp).
+    void mnu_Pylen_Ekran_Click();
+    // What the colour scheme sets here: the surface, the picture and the text boxes.
+    appearance::SchemeTargets schemeTargets() const;
 
     // The tests' way to the controls and the state; defined with the tests.
     class TestAccess;
