@@ -3,6 +3,7 @@
 #include "LessonWindow.h"
 #include "WorkJournal.h"
 #include "tasks/LevelWindow.h"
+#include "check/CheckWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/PictureWindow.h"
 
@@ -120,6 +121,19 @@ int LessonRun::offeredTaskCount()
 void LessonRun::chooseTask(int position)
 {
     tasksWindow().chooseTaskAt(position);
+}
+
+check::CheckWindow& LessonRun::checkWindow()
+{
+    if (!m_checkWindow)
+        m_checkWindow = std::make_unique<check::CheckWindow>();
+    return *m_checkWindow;
+}
+
+void LessonRun::cancelCheck()
+{
+    if (m_checkWindow)
+        m_checkWindow->cancel();
 }
 
 } // namespace lesson

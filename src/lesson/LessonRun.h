@@ -11,6 +11,10 @@
 #include <QPointer>
 #include <memory>
 
+namespace check {
+class CheckWindow;
+}
+
 namespace tasks {
 class LevelWindow;
 class TasksWindow;
@@ -87,6 +91,8 @@ public:
     void saveWorkNow();
     // The lesson has ended cleanly: the journal is removed.
     void endJournal();
+    check::CheckWindow& checkWindow() override;
+    void cancelCheck() override;
 
 private:
     void keepJournal(const JournalSetup& journal);
@@ -102,6 +108,7 @@ private:
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;
     std::unique_ptr<tasks::LevelWindow> m_levelWindow;
+    std::unique_ptr<check::CheckWindow> m_checkWindow;
     std::unique_ptr<tasks::TasksWindow> m_tasksWindow;
     std::unique_ptr<LessonWindow> m_lessonWindow;
     std::unique_ptr<appearance::FocusWindow> m_focusWindow;

@@ -25,6 +25,7 @@ constexpr int kProgressRibbon = 19;
 constexpr int kFocusView = 24;
 constexpr int kDifficultyWarning = 25;
 constexpr int kKindList = 26;
+constexpr int kProgramCheck = 27;
 constexpr int kScrambledTexts = 31;
 } // namespace flag
 

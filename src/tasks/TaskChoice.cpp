@@ -31,6 +31,7 @@ void TasksWindow::mnu_IzhodN_Click()
     m_lesson.List_Un[3].setItem(selected + 1, Text_Un[kAnswerBox]->text());
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(selected));
     Timer_n.stop();
+    m_host.cancelCheck();
     m_host.returnToLesson();
     m_lesson.List_Ur[1].setItem(kRemainingTime, QString::number(remainingSeconds()));
     hide();
@@ -96,6 +97,7 @@ void TasksWindow::ShowTask()
         // LoadTaskTimes: the task's full time limit, scaled by its level.
         m_taskClock.start(n);
     }
+    checkFollowsTask(n);
     CurrentTask = n;
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(n));
     Text_Un[kSolutionBox]->clear();

@@ -2,6 +2,8 @@
 // brings about.
 
 #include "TasksWindow.h"
+
+#include "TasksHost.h"
 #include "content/LessonTables.h"
 #include "messages/MessageCatalogue.h"
 #include "settings/Flags.h"

@@ -2,6 +2,10 @@
 
 #include "appearance/FocusWindow.h"
 
+namespace check {
+class CheckWindow;
+}
+
 namespace ui {
 class PictureWindow;
 }
@@ -28,6 +32,10 @@ public:
     virtual void taskChanged() = 0;
     // A tick of the window's running timer.
     virtual void timerTick() = 0;
+    // The window "Проверка на програмата", created on first use.
+    virtual check::CheckWindow& checkWindow() = 0;
+    // Cancels a check that still runs and hides its window; does nothing before the first.
+    virtual void cancelCheck() = 0;
 
 protected:
     ~TasksHost() = default;

@@ -116,6 +116,7 @@ void TasksWindow::createMenus()
         mnu_ZapReshen[i] =
             addMenuAction(zap_resheshenie, captions[i], [this, i] { mnu_ZapReshen_Click(i); });
     mnu_ZapReshen[1]->setVisible(false);
+    createCheckEntry();
 }
 
 void TasksWindow::Form_Load()
@@ -170,6 +171,7 @@ void TasksWindow::ApplyFlags()
     mnu_ZapReshen[1]->setVisible(SettingFlag(kSaveStatementAndSolution) == 1);
     if (SettingFlag(kFocusView) == 0)
         mnu_Pylen_Ekran->setEnabled(false);
+    ApplyCheckFlag();
 }
 
 void TasksWindow::FillTermList()

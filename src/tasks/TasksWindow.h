@@ -3,6 +3,7 @@
 #include "TaskClock.h"
 
 #include "appearance/ColourScheme.h"
+#include "check/CompilerLookup.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
 #include "ui/FormWindow.h"
@@ -39,6 +40,7 @@ struct TasksControls
     QAction* mnu_All_zadachi = nullptr;
     QMenu* zap_resheshenie = nullptr;
     std::array<QAction*, 4> mnu_ZapReshen{}; // 1 to 3
+    QAction* mnu_Prowerka = nullptr;         // "Проверка", shown by settings flag 27
 };
 
 // What the tasks window keeps between events. The task clock, RemainingTime with it, is the
@@ -148,11 +150,18 @@ private:
     // Task pictures (TaskPictures.cpp).
     void ShowTaskPicture(int item);
     void Picture_Un_Click();
+    // Checking the pupil's program on the task's example (TaskCheck.cpp).
+    void createCheckEntry();
+    void ApplyCheckFlag();
+    void checkFollowsTask(int task);
+    void updateCheckEntry(int task);
+    void mnu_Prowerka_Click();
 
     content::LessonContent& m_lesson;
     core::Platform& m_platform;
     TasksHost& m_host;
     TaskClock m_taskClock;
+    check::Compiler m_compiler;
 };
 
 // Client area of the tasks window as designed, in twips.

@@ -1,7 +1,9 @@
 #include "FormWindow.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QMenuBar>
+#include <QToolTip>
 #include <cmath>
 
 namespace ui {
@@ -23,6 +25,23 @@ void Surface::mousePressEvent(QMouseEvent* event)
 FormWindow::FormWindow(QWidget* parent) : QMainWindow(parent), m_surface(new Surface(this))
 {
     setCentralWidget(m_surface);
+    menuBar()->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A menu bar shows no tooltips of its own; an entry that has one (a disabled entry saying
+    // why, say) shows it here. An entry without one has its caption as its tooltip.
+    if (watched == menuBar() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QAction* entry = menuBar()->actionAt(help->pos());
+        if (entry && entry->toolTip() != entry->text())
+            QToolTip::showText(help->globalPos(), entry->toolTip(), menuBar());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 float FormWindow::clientWidthTwips() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/CheckWindow.h"
 #include "lesson/LessonWindow.h"
 #include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
@@ -28,6 +29,12 @@ public:
     static LevelControls& controls(LevelWindow& window) { return window; }
 };
 
+class check::CheckWindow::TestAccess
+{
+public:
+    static const CheckControls& controls(const CheckWindow& window) { return window; }
+};
+
 namespace testing_support {
 
 inline lesson::LessonControls& controls(lesson::LessonWindow& window)
@@ -49,6 +56,10 @@ inline tasks::TasksControls& controls(tasks::TasksWindow& window)
 inline tasks::TasksState& state(tasks::TasksWindow& window)
 {
     return tasks::TasksWindow::TestAccess::state(window);
+}
+inline const check::CheckControls& controls(const check::CheckWindow& window)
+{
+    return check::CheckWindow::TestAccess::controls(window);
 }
 
 inline tasks::LevelControls& controls(tasks::LevelWindow& window)

@@ -101,7 +101,7 @@ private slots:
 
         const ConfigRecords& records = parsed.records;
         for (int n = 1; n <= settings::kValueCount; ++n)
-            QCOMPARE(valueOf(records, Kind::Flag, n), n == 1 || (n >= 3 && n <= 26) ? 1 : 0);
+            QCOMPARE(valueOf(records, Kind::Flag, n), n == 1 || (n >= 3 && n <= 27) ? 1 : 0);
         // Every task taking part has a statement, and "+ 3 задачи" adds real tasks.
         QCOMPARE(valueOf(records, Kind::TakingPart), facts().tasksWithSheet);
         QCOMPARE(valueOf(records, Kind::Offered), facts().tasksWithSheet - 3);

@@ -14,7 +14,7 @@ QList<FlagGroup> flagGroups()
           kColourMenu, kFocusView}},
         {QStringLiteral("Прозорец „Задачи/Речник“"),
          {kTaskList, kAdditionalTasks, kDictionary, kTaskClock, kHintByTime, kEverySolution,
-          kDifficultyWarning, kLevelList, kKindList}},
+          kDifficultyWarning, kLevelList, kKindList, kProgramCheck}},
         {QStringLiteral("Меню „Информация за урока“"),
          {kAdditionalMaterial, kProgressRibbon, 20, 21, 22, 23}},
         {QStringLiteral("Записи и файлове"),

@@ -70,7 +70,7 @@ struct FlagMeaning
 };
 
 // Flags 19 to 23 each open two entries of the menu "Информация за урока".
-constexpr std::array<FlagMeaning, 26> kFlagMeanings = {{
+constexpr std::array<FlagMeaning, 27> kFlagMeanings = {{
     {flag::kTaskList, "списъкът на задачите е достъпен"},
     {flag::kTaskClock, "часовникът на задачата се вижда"},
     {flag::kDictionary, "речникът е достъпен"},
@@ -101,6 +101,8 @@ constexpr std::array<FlagMeaning, 26> kFlagMeanings = {{
     {flag::kFocusView, "менюто „Фокус“ в двата прозореца е достъпно"},
     {flag::kDifficultyWarning, "предупреждение преди задача с по-висока трудност"},
     {flag::kKindList, "списъкът с описанието на видовете решения е достъпен"},
+    {flag::kProgramCheck, "менюто „Проверка“: ученикът компилира програмата си и я изпълнява с "
+                          "примера на задачата (нужен е компилатор на C++)"},
     {flag::kScrambledTexts,
      "текстовете на урока са шифровани; в този урок не са, затова оставете 0"},
 }};

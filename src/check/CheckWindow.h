@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CheckResult.h"
+#include "ProgramCheck.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+
+namespace check {
+
+// What the result window shows.
+struct CheckControls
+{
+    QLabel* verdict = nullptr;
+    QProgressBar* busy = nullptr;
+    QLabel* detail = nullptr;
+    QPlainTextEdit* input = nullptr;
+    QPlainTextEdit* expected = nullptr;
+    QPlainTextEdit* output = nullptr;
+    QLabel* messagesTitle = nullptr;
+    QPlainTextEdit* messages = nullptr;
+};
+
+// The window "Проверка на програмата": runs one check at a time and shows how it goes and how
+// it ended. It is modeless, so the pupil keeps working in the tasks window meanwhile.
+class CheckWindow : public QWidget, private CheckControls
+{
+public:
+    // A check that still runs is a child of the window and dies with it.
+    explicit CheckWindow(QWidget* parent = nullptr);
+
+    // Starts a check of the source on the example, cancelling one that still runs, and shows
+    // the window.
+    void start(const QString& compiler, const QString& source, const TaskExample& example,
+               const CheckLimits& limits = {});
+    // Cancels a check that still runs and hides the window.
+    void cancel();
+    bool isChecking() const;
+
+    class TestAccess;
+
+private:
+    void showStage(ProgramCheck::Stage stage);
+    void showResult(const CheckResult& result);
+    void dropCheck();
+
+    QPointer<ProgramCheck> m_check;
+};
+
+} // namespace check

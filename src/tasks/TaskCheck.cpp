@@ -1,0 +1,69 @@
+// "Проверка": the pupil's program compiled and run on the example that ends the task's
+// statement. The check runs in its own window, kept by the run; this window only offers it.
+
+#include "TaskBoxes.h"
+#include "TasksHost.h"
+#include "TasksWindow.h"
+#include "check/CheckWindow.h"
+#include "check/TaskExample.h"
+#include "content/LessonTables.h"
+#include "settings/Flags.h"
+
+namespace tasks {
+
+using namespace content::table;
+using namespace settings::flag;
+
+void TasksWindow::createCheckEntry()
+{
+    mnu_Prowerka = addMenuBarAction(QStringLiteral("Проверка"), [this] { mnu_Prowerka_Click(); });
+    mnu_Prowerka->setVisible(false);
+    mnu_Prowerka->setEnabled(false);
+}
+
+void TasksWindow::ApplyCheckFlag()
+{
+    if (SettingFlag(kProgramCheck) == 0)
+        return;
+    // Looked up once: the compiler does not come and go during a lesson.
+    m_compiler = check::findCompiler(QProcessEnvironment::systemEnvironment());
+    mnu_Prowerka->setVisible(true);
+    updateCheckEntry(selectedTask());
+}
+
+// Called while the task is being shown, before it becomes the current one: a check of another
+// task's program is of no use any more.
+void TasksWindow::checkFollowsTask(int task)
+{
+    if (task != CurrentTask)
+        m_host.cancelCheck();
+    if (mnu_Prowerka->isVisible())
+        updateCheckEntry(task);
+}
+
+void TasksWindow::updateCheckEntry(int task)
+{
+    QString reason;
+    if (!m_compiler.found())
+        reason = m_compiler.problem;
+    else if (task < 1)
+        reason = QStringLiteral("Първо изберете задача от списъка.");
+    else if (!check::exampleIn(statementText(m_lesson, task, SettingFlag(kScrambledTexts) == 1)))
+        reason = QStringLiteral("Условието на тази задача няма пример.");
+    mnu_Prowerka->setEnabled(reason.isEmpty());
+    mnu_Prowerka->setToolTip(reason.isEmpty()
+                                 ? QStringLiteral("Компилира програмата от полето за отговор и я "
+                                                  "изпълнява с примера от условието")
+                                 : reason);
+}
+
+void TasksWindow::mnu_Prowerka_Click()
+{
+    const std::optional<check::TaskExample> example =
+        check::exampleIn(statementText(m_lesson, CurrentTask, SettingFlag(kScrambledTexts) == 1));
+    if (!m_compiler.found() || !example)
+        return;
+    m_host.checkWindow().start(m_compiler.program, Text_Un[kAnswerBox]->text(), *example);
+}
+
+} // namespace tasks
