@@ -87,6 +87,33 @@ private slots:
         QCOMPARE(state(window).PointSeconds, secondsAfterReturn);
     }
 
+    void clickOnThePointBeingCounted_changesNothing_data()
+    {
+        QTest::addColumn<int>("resumeFlag");
+        QTest::newRow("flag 18 off") << 0;
+        QTest::newRow("flag 18 on") << 1;
+    }
+
+    void clickOnThePointBeingCounted_changesNothing()
+    {
+        QFETCH(int, resumeFlag);
+        LessonFixture fixture;
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17).flag(18, resumeFlag));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ui::ListBox& plan = *controls(window).List_Ur[0];
+        const QPoint first = plan.visualItemRect(plan.item(0)).center();
+        QTest::mouseClick(plan.viewport(), Qt::LeftButton, {}, first);
+        fixture.runSeconds(3);
+        const auto geometry = state(window).RibbonGeom;
+
+        QTest::mouseClick(plan.viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(state(window).PointTime[1], qint16(7));
+        QCOMPARE(state(window).PointSeconds, 10);
+        QCOMPARE(state(window).RibbonGeom, geometry);
+    }
+
     void flag17Off_locksThePlanUntilThePointIsDone()
     {
         LessonFixture fixture;
