@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QWindow>
 #include <cmath>
 
 namespace ui {
@@ -44,6 +45,16 @@ void FormWindow::setClientSizeTwips(float width, float height)
     // directly so the client size reads right from the start.
     m_surface->resize(client);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
+}
+
+void FormWindow::takePlaceOf(const QWidget& other)
+{
+    move(other.pos());
+    // Where Qt takes the window to be there already, move() asks nothing of the window
+    // manager, which then places the window shown again wherever it likes (the screen's
+    // top-left corner). The window's own request for its place always reaches it.
+    if (QWindow* handle = windowHandle())
+        handle->setPosition(geometry().topLeft());
 }
 
 QAction* FormWindow::addMenuBarAction(const QString& caption, std::function<void()> handler)

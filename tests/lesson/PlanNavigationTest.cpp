@@ -178,6 +178,32 @@ private slots:
         // The countdown stood still while the tasks window was open.
         QCOMPARE(state(window).PointTime[1], qint16(8));
     }
+
+    void lessonWindow_comesBackWhereTheTasksWindowIs_data()
+    {
+        QTest::addColumn<QPoint>("movedTo"); // where the pupil moves the tasks window, if at all
+        QTest::newRow("tasks window left in place") << QPoint();
+        QTest::newRow("tasks window moved") << QPoint(260, 140);
+    }
+
+    void lessonWindow_comesBackWhereTheTasksWindowIs()
+    {
+        QFETCH(QPoint, movedTo);
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(16));
+        const QPoint lessonPlace(120, 90);
+        window.move(lessonPlace);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        controls(window).mnu_Wyprosi->trigger();
+        tasks::TasksWindow& tasks = fixture.tasks();
+        QCOMPARE(tasks.pos(), lessonPlace);
+        if (!movedTo.isNull())
+            tasks.move(movedTo);
+
+        controls(tasks).mnu_IzhodN->trigger();
+        QCOMPARE(window.pos(), movedTo.isNull() ? lessonPlace : movedTo);
+    }
 };
 
 QTEST_MAIN(PlanNavigationTest)
