@@ -7,6 +7,17 @@
 
 namespace ui {
 
+namespace {
+
+// Qt takes a single "&" in a caption for the marker of a keyboard letter; the captions of the
+// lesson (some come from its texts, "Използвана литература & Internet site") show as written.
+QString shownAsWritten(const QString& caption)
+{
+    return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
 void Surface::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -59,20 +70,20 @@ void FormWindow::takePlaceOf(const QWidget& other)
 
 QAction* FormWindow::addMenuBarAction(const QString& caption, std::function<void()> handler)
 {
-    QAction* action = menuBar()->addAction(caption);
+    QAction* action = menuBar()->addAction(shownAsWritten(caption));
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     return action;
 }
 
 QMenu* FormWindow::addMenuBarMenu(const QString& caption)
 {
-    return menuBar()->addMenu(caption);
+    return menuBar()->addMenu(shownAsWritten(caption));
 }
 
 QAction* FormWindow::addMenuAction(QMenu* menu, const QString& caption,
                                    std::function<void()> handler)
 {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(shownAsWritten(caption));
     connect(action, &QAction::triggered, menu, [handler = std::move(handler)] { handler(); });
     return action;
 }
