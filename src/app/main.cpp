@@ -2,11 +2,11 @@
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "ui/DesktopPlatform.h"
+#include "ui/QtTexts.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QTranslator>
 
 namespace {
 
@@ -37,12 +37,8 @@ int main(int argc, char* argv[])
             app::readCommandLine(QApplication::arguments().mid(1)), out, err))
         return *exitCode;
 
-    // The lesson speaks Bulgarian whatever the system's language, and so do Qt's own texts (the
-    // text boxes' context menus) when Qt's translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Bulgarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // The lesson speaks Bulgarian whatever the system's language, and so do Qt's own texts.
+    ui::installBulgarianQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     // The desktop entry and the icon the menu shows belong to the lesson's windows too.
     QGuiApplication::setDesktopFileName(QStringLiteral("elektronen-urok"));
