@@ -50,6 +50,7 @@ void LessonWindow::CountdownTick()
         mnu_Wyprosi->setEnabled(false);
     }
     PointTime[k] = static_cast<qint16>(remaining - 1);
+    reportTimeLeft(k);
 
     auto& geom = RibbonGeom;
     geom[kElapsedTop] -= geom[kTimeStep];
@@ -64,6 +65,7 @@ void LessonWindow::CountdownTick()
     if (PointTime[k] == 0) {
         PointDone[k] = 1;
         --PointDone[0];
+        reportProgress();
         if (PointDone[0] == 0 || SettingFlag(kTasksMenuFree) == 1)
             mnu_Wyprosi->setEnabled(true);
         AdvanceProgress();

@@ -42,6 +42,7 @@ LessonWindow::LessonWindow(LessonRun& run) : m_run(run)
     setFont(QFont(QStringLiteral("Times New Roman"), 12));
     createControls();
     createMenus();
+    nameControls();
     setClientSizeTwips(kDesignClientWidth, kDesignClientHeight);
     surface()->onResize = [this] { Form_Resize(); };
     surface()->onMousePress = [this](Qt::MouseButton button, QPoint at) {

@@ -39,6 +39,7 @@ void LessonWindow::List_Ur_Click()
         PointSeconds = seconds;
         InitTimeRibbon(RibbonRow - 2);
     }
+    reportTimeLeft(k);
     if (SettingFlag(kPlanStaysOpen) == 0)
         List_Ur[0]->setEnabled(false);
 }

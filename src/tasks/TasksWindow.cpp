@@ -33,6 +33,7 @@ TasksWindow::TasksWindow(content::LessonContent& lesson, core::Platform& platfor
     setFont(QFont(QStringLiteral("Times New Roman"), 12));
     createControls();
     createMenus();
+    nameControls();
     setClientSizeTwips(kTasksClientWidth, kTasksClientHeight);
     Timer_n.setInterval(100);
     // Closing the window must never strand the pupil with both windows hidden.
