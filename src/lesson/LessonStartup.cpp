@@ -9,6 +9,7 @@
 #include "settings/Flags.h"
 #include "settings/LessonConfig.h"
 #include "settings/SettingFlag.h"
+#include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 
 #include <QMenu>
@@ -97,6 +98,7 @@ void LessonWindow::ApplyFlags()
     // at start-up neither has a selection, so there is nothing to copy.
     if (SettingFlag(kColourMenu) == 0)
         mnu_Cwqt->setEnabled(false);
+    m_run.levelWindow().ApplyFlags();
     if (SettingFlag(kAdditionalMaterial) == 0)
         Sydyrv_pla[1]->setEnabled(false);
     if (SettingFlag(kLessonMaterial) == 0) {
