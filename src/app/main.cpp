@@ -3,21 +3,36 @@
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "ui/DesktopPlatform.h"
+#include "ui/QtTexts.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QTranslator>
 
 namespace {
 
-QStringList argumentsOf(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
+const app::ProgramUsage kUsage{
+    QStringLiteral("elektronen-urok"),
+    QStringLiteral("Употреба: elektronen-urok [--help | --version]\n"
+                   "\n"
+                   "Електронен урок „Едномерен масив“: програмиран урок по информатика с примерни\n"
+                   "програми на C++.\n"
+                   "\n"
+                   "Урокът работи в текущата папка: чете настройките си от файла ZEB1.DFG в нея и\n"
+                   "записва там отговорите на учениците (OTGOWORI.TXT) и решенията, които те\n"
+                   "запишат. Без ZEB1.DFG урокът съобщава, че файлът липсва, и работи с всички\n"
+                   "възможности изключени. Файлът се прави с програмата elektronen-urok-setup.\n"
+                   "\n"
+                   "Опции:\n"
+                   "  --help     показва тази помощ\n"
+                   "  --version  показва версията на програмата\n"
+                   "\n"
+                   "Приемат се и стандартните опции на Qt, например -platform и -style.\n"
+                   "\n"
+                   "Изходен код: 0 — урокът е завършен или е показана помощта; 2 — неправилно\n"
+                   "извикване.\n"),
+    false,
+};
 
 } // namespace
 
@@ -25,25 +40,18 @@ int main(int argc, char* argv[])
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    // Help and version need no display, so they are answered before Qt connects to one. An
-    // unknown argument may still be one of Qt's own options, which Qt takes out below.
-    const app::CommandLine early = app::readCommandLine(argumentsOf(argc, argv));
-    if (early.request != app::CommandLine::Request::Unknown)
-        if (const std::optional<int> exitCode = app::answerCommandLine(early, out, err))
-            return *exitCode;
+    if (const std::optional<int> exitCode =
+            app::answerWithoutDisplay(app::argumentsOf(argc, argv), kUsage, out, err))
+        return *exitCode;
 
     QApplication application(argc, argv);
     // Qt has taken out its own options (-platform, -style ...); whatever is left is unknown.
     if (const std::optional<int> exitCode = app::answerCommandLine(
-            app::readCommandLine(QApplication::arguments().mid(1)), out, err))
+            app::readCommandLine(QApplication::arguments().mid(1), kUsage), kUsage, out, err))
         return *exitCode;
 
-    // The lesson speaks Bulgarian whatever the system's language, and so do Qt's own texts (the
-    // text boxes' context menus) when Qt's translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Bulgarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // The lesson speaks Bulgarian whatever the system's language, and so do Qt's own texts.
+    ui::installBulgarianQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     // The desktop entry and the icon the menu shows belong to the lesson's windows too. The
     // name also names the data folder that keeps the journal of the pupil's work, whatever

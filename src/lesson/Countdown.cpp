@@ -52,6 +52,7 @@ void LessonWindow::CountdownTick()
         mnu_Wyprosi->setEnabled(false);
     }
     PointTime[k] = static_cast<qint16>(remaining - 1);
+    reportTimeLeft(k);
 
     auto& geom = RibbonGeom;
     geom[kElapsedTop] -= geom[kTimeStep];
@@ -73,6 +74,7 @@ void LessonWindow::finishPoint(int k)
 {
     PointDone[k] = 1;
     --PointDone[0];
+    reportProgress();
     if (PointDone[0] == 0 || SettingFlag(kTasksMenuFree) == 1)
         mnu_Wyprosi->setEnabled(true);
     AdvanceProgress();

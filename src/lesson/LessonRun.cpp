@@ -58,6 +58,9 @@ tasks::TasksWindow& LessonRun::tasksWindow()
 
 void LessonRun::returnToLesson()
 {
+    // The two working windows stand for one place on the screen: the lesson comes back where
+    // the tasks window is, which the pupil may have moved.
+    lessonWindow().takePlaceOf(tasksWindow());
     lessonWindow().returnFromTasks();
     // The end of a stretch of work in the tasks window: the journal is written at once.
     workChanged();

@@ -60,6 +60,7 @@ void LessonWindow::Form_Load()
         mnu_Wyprosi->setEnabled(false);
     composeCaption();
     InitRibbons();
+    reportProgress();
     PictureStore = 0;
     FillPlan();
     tasksWindow().ApplyAdditionalTasksFlag();

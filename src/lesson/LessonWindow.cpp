@@ -43,6 +43,7 @@ LessonWindow::LessonWindow(LessonRun& run) : m_run(run)
     createControls();
     applyDesignColours();
     createMenus();
+    nameControls();
     setClientSizeTwips(kDesignClientWidth, kDesignClientHeight);
     surface()->onResize = [this] { Form_Resize(); };
     surface()->onMousePress = [this](Qt::MouseButton button, QPoint at) {
@@ -73,7 +74,10 @@ void LessonWindow::createControls()
     for (ui::TextBox* box : {Text_U[0], Text_U[1]})
         box->setReadOnly(true);
 
-    List_Ur[0] = new ui::ListBox(surface);
+    // The plan's choice runs only when the chosen point changes: a second click on the point
+    // being counted must neither restart nor refill its countdown.
+    List_Ur[0] =
+        new ui::ListBox(surface, ui::ListBox::Order::Insertion, ui::ListBox::Reclick::Ignored);
     List_Ur[0]->moveTwips({1150, 1200, 10000, 1200});
     List_Ur[0]->setToolTip(QStringLiteral("План на урока - точка/подточка "));
     List_Ur[0]->setClickHandler([this] { List_Ur_Click(); });

@@ -131,6 +131,11 @@ private:
     void finishPoint(int k);
     void StopCountdown();
     void AdvanceProgress();
+    // Accessibility (LessonAccessibility.cpp).
+    void nameControls();
+    // The ribbons' values as a screen reader reads them.
+    void reportTimeLeft(int point);
+    void reportProgress();
     void InitTimeRibbon(int row);
     void InitRibbons();
     void initProgressRibbon(int row);

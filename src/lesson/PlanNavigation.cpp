@@ -39,6 +39,7 @@ void LessonWindow::List_Ur_Click()
         PointSeconds = seconds;
         InitTimeRibbon(RibbonRow - 2);
     }
+    reportTimeLeft(k);
     if (SettingFlag(kPlanStaysOpen) == 0)
         List_Ur[0]->setEnabled(false);
 }
@@ -66,7 +67,7 @@ void LessonWindow::mnu_Wyprosi_Click()
     // The tasks window's controls are laid out against this window, so it takes this
     // window's place and size, as much larger as its design is.
     tasks::TasksWindow& tasks = tasksWindow();
-    tasks.move(pos());
+    tasks.takePlaceOf(*this);
     tasks.setClientSizeTwips(clientWidthTwips() + tasks::kTasksClientWidth - kDesignClientWidth,
                              clientHeightTwips() + tasks::kTasksClientHeight - kDesignClientHeight);
     tasks.open();

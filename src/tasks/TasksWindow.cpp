@@ -36,6 +36,7 @@ TasksWindow::TasksWindow(content::LessonContent& lesson, core::Platform& platfor
     createControls();
     appearance::applyScheme(appearance::designScheme(), {schemeTargets()});
     createMenus();
+    nameControls();
     setClientSizeTwips(kTasksClientWidth, kTasksClientHeight);
     Timer_n.setInterval(100);
     connect(&Timer_n, &QTimer::timeout, this, [this] { Timer_n_Timer(); });

@@ -130,6 +130,8 @@ public:
 private:
     void createControls();
     void createMenus();
+    // Names and tab order for the keyboard and screen readers (TasksAccessibility.cpp).
+    void nameControls();
     void FillTermList();
     void chooseTerm();
     void chooseTask();

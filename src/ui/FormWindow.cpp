@@ -4,9 +4,54 @@
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QToolTip>
+#include <QWindow>
 #include <cmath>
 
 namespace ui {
+
+namespace {
+
+// The letter a menu text marks for the keyboard, or none.
+QChar markedLetter(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i; // "&&" is a written "&"
+    }
+    return {};
+}
+
+// The caption shown as written (Qt would take a single "&", as in "Използвана литература &
+// Internet site", for a marker), with a keyboard letter where one is free: the first letter of
+// a word, else any letter, that no entry beside it uses yet.
+QString menuText(const QString& caption, const QList<QAction*>& besides)
+{
+    QList<QChar> taken;
+    for (const QAction* action : besides)
+        taken.append(markedLetter(action->text()));
+    const auto free = [&](qsizetype i) {
+        return caption[i].isLetter() && !taken.contains(caption[i].toLower());
+    };
+    qsizetype letter = -1;
+    for (qsizetype i = 0; i < caption.size() && letter < 0; ++i)
+        if ((i == 0 || !caption[i - 1].isLetter()) && free(i))
+            letter = i;
+    for (qsizetype i = 0; i < caption.size() && letter < 0; ++i)
+        if (free(i))
+            letter = i;
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (i == letter || caption[i] == QLatin1Char('&'))
+            text += QLatin1Char('&');
+        text += caption[i];
+    }
+    return text;
+}
+
+} // namespace
 
 void Surface::resizeEvent(QResizeEvent* event)
 {
@@ -65,22 +110,32 @@ void FormWindow::setClientSizeTwips(float width, float height)
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 }
 
+void FormWindow::takePlaceOf(const QWidget& other)
+{
+    move(other.pos());
+    // Where Qt takes the window to be there already, move() asks nothing of the window
+    // manager, which then places the window shown again wherever it likes (the screen's
+    // top-left corner). The window's own request for its place always reaches it.
+    if (QWindow* handle = windowHandle())
+        handle->setPosition(geometry().topLeft());
+}
+
 QAction* FormWindow::addMenuBarAction(const QString& caption, std::function<void()> handler)
 {
-    QAction* action = menuBar()->addAction(caption);
+    QAction* action = menuBar()->addAction(menuText(caption, menuBar()->actions()));
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     return action;
 }
 
 QMenu* FormWindow::addMenuBarMenu(const QString& caption)
 {
-    return menuBar()->addMenu(caption);
+    return menuBar()->addMenu(menuText(caption, menuBar()->actions()));
 }
 
 QAction* FormWindow::addMenuAction(QMenu* menu, const QString& caption,
                                    std::function<void()> handler)
 {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(menuText(caption, menu->actions()));
     connect(action, &QAction::triggered, menu, [handler = std::move(handler)] { handler(); });
     return action;
 }

@@ -35,6 +35,9 @@ public:
     float clientHeightTwips() const;
     void setClientSizeTwips(float width, float height);
 
+    // Puts this window, before it is shown, where `other` stands on the screen.
+    void takePlaceOf(const QWidget& other);
+
     // What the window's own close box does; without a handler it simply closes.
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 

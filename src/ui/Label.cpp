@@ -1,10 +1,77 @@
 #include "Label.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace ui {
 
-Label::Label(QWidget* parent, const QString& caption) : Placed<QLabel>(caption, parent) {}
+namespace {
+
+// The caption as the label shows it: a label that names a box takes "&" for the marker of the
+// letter that leads there.
+QString shownCaption(const QLabel& label)
+{
+    const QString text = label.text();
+    if (!label.buddy())
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// What assistive technology sees of a Label: a static text with a name and a value.
+class LabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* label = static_cast<const Label*>(widget());
+        const bool named = !label->accessibleName().isEmpty();
+        switch (kind) {
+        case QAccessible::Name:
+            return named ? label->accessibleName() : shownCaption(*label);
+        case QAccessible::Value:
+            if (!label->reading().isEmpty())
+                return label->reading();
+            return named ? shownCaption(*label) : QString();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+
+    // A caption that names a box ("Тема" beside the theme) says so.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const QWidget* buddy = static_cast<const Label*>(widget())->buddy();
+        if (buddy && (match & QAccessible::Labelled))
+            found.append({QAccessible::queryAccessibleInterface(const_cast<QWidget*>(buddy)),
+                          QAccessible::Labelled});
+        return found;
+    }
+};
+
+QAccessibleInterface* labelAccessible(const QString&, QObject* object)
+{
+    if (auto* label = dynamic_cast<Label*>(object))
+        return new LabelAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
+Label::Label(QWidget* parent, const QString& caption) : Placed<QLabel>(caption, parent)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(labelAccessible), true);
+    Q_UNUSED(factoryInstalled)
+}
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
@@ -15,6 +82,15 @@ void Label::setTransparent(bool transparent)
 {
     setAutoFillBackground(!transparent);
     setAttribute(Qt::WA_TranslucentBackground, transparent);
+}
+
+void Label::setReading(const QString& reading)
+{
+    if (reading == m_reading)
+        return;
+    m_reading = reading;
+    QAccessibleValueChangeEvent event(this, reading);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace ui

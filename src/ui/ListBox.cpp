@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace ui {
 
@@ -19,13 +20,17 @@ QCollator rootCollator()
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent, Order order)
-    : Placed<QListWidget>(parent), m_order(order), m_collator(rootCollator())
+ListBox::ListBox(QWidget* parent, Order order, Reclick reclick)
+    : Placed<QListWidget>(parent), m_order(order), m_reclick(reclick), m_collator(rootCollator())
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every change of the current row, by keyboard, mouse or program, reaches the handler once.
     connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_quiet)
+        if (m_quiet)
+            return;
+        if (m_delivering)
+            m_changedWhileDelivering = true;
+        else
             runClickHandler();
     });
 }
@@ -87,10 +92,28 @@ void ListBox::select(int index)
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
     const int before = currentRow();
-    QListWidget::mousePressEvent(event);
-    // A click on the item already selected changes nothing, yet it is a click all the same.
+    const bool changed = deliver([&] { QListWidget::mousePressEvent(event); });
     const QListWidgetItem* hit = itemAt(event->position().toPoint());
-    if (hit && row(hit) == before && currentRow() == before)
+    const bool reclick = m_reclick == Reclick::Runs && hit && row(hit) == before;
+    if (changed || (reclick && currentRow() == before))
+        runClickHandler();
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (deliver([&] { QListWidget::mouseMoveEvent(event); }))
+        runClickHandler();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (deliver([&] { QListWidget::mouseReleaseEvent(event); }))
+        runClickHandler();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (deliver([&] { QListWidget::keyPressEvent(event); }))
         runClickHandler();
 }
 
@@ -103,6 +126,15 @@ void ListBox::focusInEvent(QFocusEvent* event)
     QListWidget::focusInEvent(event);
     if (before < 0 && currentRow() >= 0)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+bool ListBox::deliver(const std::function<void()>& qtHandling)
+{
+    {
+        const QScopedValueRollback delivering(m_delivering, true);
+        qtHandling();
+    }
+    return std::exchange(m_changedWhileDelivering, false);
 }
 
 void ListBox::runClickHandler()

@@ -2,13 +2,17 @@
 
 #include "PictureImage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace ui {
 
 PictureBox::PictureBox(QWidget* parent) : Placed<QLabel>(parent)
 {
     setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureBox::setPicture(const core::Picture& picture)
@@ -21,6 +25,29 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (m_onClick)
         m_onClick(event->button());
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (m_onClick && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        m_onClick(Qt::LeftButton);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The picture has no frame of its own to show that it holds the focus.
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)

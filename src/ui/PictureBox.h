@@ -9,7 +9,8 @@
 namespace ui {
 
 // A picture box: shows a stored picture, scaled down to fit the box when it is larger
-// (never enlarged), and reports clicks with the button pressed.
+// (never enlarged), and reports clicks with the button pressed. It takes the keyboard focus,
+// and Enter (or Space) on it is a click of the left button.
 class PictureBox : public Placed<QLabel>
 {
 public:
@@ -25,6 +26,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

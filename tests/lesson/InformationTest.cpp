@@ -45,6 +45,16 @@ class InformationTest : public QObject
     Q_OBJECT
 
 private slots:
+    void informationEntries_showTheirCaptionsAsWritten()
+    {
+        // Each entry is titled like the first line of its material, "&" included.
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startOpen(fixture);
+        for (int i = 1; i <= 9; ++i)
+            QCOMPARE(controls(window).Sydyrv_pla[i]->iconText(),
+                     fixture.content().Dopyln_M[i].section(QStringLiteral("\r\n"), 0, 0));
+    }
+
     void informationEntries_showTheirMaterialAndKeepThePicture()
     {
         LessonFixture fixture;

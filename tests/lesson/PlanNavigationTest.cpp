@@ -87,6 +87,33 @@ private slots:
         QCOMPARE(state(window).PointSeconds, secondsAfterReturn);
     }
 
+    void clickOnThePointBeingCounted_changesNothing_data()
+    {
+        QTest::addColumn<int>("resumeFlag");
+        QTest::newRow("flag 18 off") << 0;
+        QTest::newRow("flag 18 on") << 1;
+    }
+
+    void clickOnThePointBeingCounted_changesNothing()
+    {
+        QFETCH(int, resumeFlag);
+        LessonFixture fixture;
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17).flag(18, resumeFlag));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ui::ListBox& plan = *controls(window).List_Ur[0];
+        const QPoint first = plan.visualItemRect(plan.item(0)).center();
+        QTest::mouseClick(plan.viewport(), Qt::LeftButton, {}, first);
+        fixture.runSeconds(3);
+        const auto geometry = state(window).RibbonGeom;
+
+        QTest::mouseClick(plan.viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(state(window).PointTime[1], qint16(7));
+        QCOMPARE(state(window).PointSeconds, 10);
+        QCOMPARE(state(window).RibbonGeom, geometry);
+    }
+
     void flag17Off_locksThePlanUntilThePointIsDone()
     {
         LessonFixture fixture;
@@ -150,6 +177,32 @@ private slots:
         QVERIFY(!controls(tasks).Timer_n.isActive());
         // The countdown stood still while the tasks window was open.
         QCOMPARE(state(window).PointTime[1], qint16(8));
+    }
+
+    void lessonWindow_comesBackWhereTheTasksWindowIs_data()
+    {
+        QTest::addColumn<QPoint>("movedTo"); // where the pupil moves the tasks window, if at all
+        QTest::newRow("tasks window left in place") << QPoint();
+        QTest::newRow("tasks window moved") << QPoint(260, 140);
+    }
+
+    void lessonWindow_comesBackWhereTheTasksWindowIs()
+    {
+        QFETCH(QPoint, movedTo);
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.startWithPlanOpen(ConfigFileBuilder().flag(16));
+        const QPoint lessonPlace(120, 90);
+        window.move(lessonPlace);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        controls(window).mnu_Wyprosi->trigger();
+        tasks::TasksWindow& tasks = fixture.tasks();
+        QCOMPARE(tasks.pos(), lessonPlace);
+        if (!movedTo.isNull())
+            tasks.move(movedTo);
+
+        controls(tasks).mnu_IzhodN->trigger();
+        QCOMPARE(window.pos(), movedTo.isNull() ? lessonPlace : movedTo);
     }
 };
 

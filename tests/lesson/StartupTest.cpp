@@ -63,7 +63,7 @@ private slots:
         QVERIFY(!controls(tasks).mnu_ZapReshen[2]->isEnabled());
         QVERIFY(!controls(tasks).mnu_All_zadachi->isEnabled());
         QVERIFY(!controls(tasks).mnu_Pylen_Ekran->isEnabled());
-        QCOMPARE(controls(tasks).mnu_All_zadachi->text(), QStringLiteral("Допълнително"));
+        QCOMPARE(controls(tasks).mnu_All_zadachi->iconText(), QStringLiteral("Допълнително"));
 
         QCOMPARE(window.windowTitle(), kCaptionStart + QStringLiteral(" .96 от 2009/10/28"));
         QCOMPARE(controls(window).List_Ur[0]->items(),
@@ -258,7 +258,8 @@ private slots:
         LessonFixture fixture;
         const ConfigFileBuilder config = ConfigFileBuilder().takingPart(12).offered(12);
         fixture.start(&config);
-        QCOMPARE(controls(fixture.tasks()).mnu_All_zadachi->text(), QStringLiteral("Допълнително"));
+        QCOMPARE(controls(fixture.tasks()).mnu_All_zadachi->iconText(),
+                 QStringLiteral("Допълнително"));
     }
 };
 

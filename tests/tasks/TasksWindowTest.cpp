@@ -123,6 +123,46 @@ private slots:
         QCOMPARE(fixture.content().List_Ur[1].item(2), QStringLiteral("1"));
     }
 
+    void decliningByMouseOrKey_keepsTheTaskInProgressHighlighted_data()
+    {
+        QTest::addColumn<int>("chosenRow"); // -1: the down arrow
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("click declined") << 4 << QStringLiteral("N");
+        QTest::newRow("down arrow declined") << -1 << QStringLiteral("N");
+        QTest::newRow("raised difficulty declined") << 5 << QStringLiteral("YN");
+    }
+
+    void decliningByMouseOrKey_keepsTheTaskInProgressHighlighted()
+    {
+        QFETCH(int, chosenRow);
+        QFETCH(QString, answers);
+        LessonFixture fixture;
+        tasks::TasksWindow& tasks = openTasks(fixture, ConfigFileBuilder().flag(25));
+        QVERIFY(QTest::qWaitForWindowExposed(&tasks));
+        ui::ListBox& list = *controls(tasks).List_Un[1];
+        const auto click = [&](int row) {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualItemRect(list.item(row)).center());
+        };
+        fixture.platform.answers = {core::Button::Yes};
+        click(1);
+        QCOMPARE(state(tasks).CurrentTask, 2);
+        const QString statement = controls(tasks).Text_Un[2]->text();
+
+        for (const QChar answer : answers)
+            fixture.platform.answers.push_back(answer == u'Y' ? core::Button::Yes
+                                                              : core::Button::No);
+        if (chosenRow < 0)
+            QTest::keyClick(&list, Qt::Key_Down);
+        else
+            click(chosenRow);
+        QVERIFY(fixture.platform.answers.empty());
+        QCOMPARE(state(tasks).CurrentTask, 2);
+        QCOMPARE(list.selectedIndex(), 1);
+        QCOMPARE(list.selectedItems(), QList<QListWidgetItem*>{list.item(1)});
+        QCOMPARE(controls(tasks).Text_Un[2]->text(), statement);
+    }
+
     void raisedDifficulty_warnsWithFlag25()
     {
         LessonFixture fixture;

@@ -77,6 +77,90 @@ private slots:
         QCOMPARE(list.selectedIndex(), 2);
     }
 
+    void clickOnSelectedItem_runsHandlerOnlyWhereAsked_data()
+    {
+        QTest::addColumn<bool>("runsAgain");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("runs again") << true << 2;
+        QTest::newRow("ignored") << false << 1;
+    }
+
+    void clickOnSelectedItem_runsHandlerOnlyWhereAsked()
+    {
+        QFETCH(bool, runsAgain);
+        QFETCH(int, clicks);
+        ui::ListBox list(nullptr, ui::ListBox::Order::Insertion,
+                         runsAgain ? ui::ListBox::Reclick::Runs : ui::ListBox::Reclick::Ignored);
+        for (const char* item : {"a", "b"})
+            list.addItem(QString::fromLatin1(item));
+        list.resize(200, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        int seen = 0;
+        list.setClickHandler([&] { ++seen; });
+        const QPoint second = list.visualItemRect(list.item(1)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(seen, clicks);
+    }
+
+    void handlerPuttingSelectionBack_isWhatTheViewShows_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("mouse click") << false;
+        QTest::newRow("down arrow") << true;
+    }
+
+    void handlerPuttingSelectionBack_isWhatTheViewShows()
+    {
+        // Like a declined change of task: the handler puts the selection back on the first
+        // item while Qt is still applying the pupil's choice.
+        QFETCH(bool, byKey);
+        ui::ListBox list;
+        for (const char* item : {"a", "b", "c"})
+            list.addItem(QString::fromLatin1(item));
+        list.select(0);
+        list.resize(200, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QStringList seen;
+        list.setClickHandler([&] {
+            seen.append(list.selectedText());
+            list.select(0);
+        });
+        if (byKey)
+            QTest::keyClick(list.viewport(), Qt::Key_Down);
+        else
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualItemRect(list.item(2)).center());
+        QCOMPARE(seen, (QStringList{byKey ? QStringLiteral("b") : QStringLiteral("c"),
+                                    QStringLiteral("a")}));
+        QCOMPARE(list.selectedIndex(), 0);
+        QCOMPARE(list.selectedItems(), QList<QListWidgetItem*>{list.item(0)});
+    }
+
+    void takingTheFocus_choosesNothing()
+    {
+        ui::ListBox list;
+        for (const char* item : {"a", "b"})
+            list.addItem(QString::fromLatin1(item));
+        int clicks = 0;
+        list.setClickHandler([&] { ++clicks; });
+        list.resize(200, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.clearFocus();
+        list.setFocus(Qt::TabFocusReason);
+        QVERIFY(list.hasFocus());
+        QCOMPARE(clicks, 0);
+        QCOMPARE(list.selectedIndex(), -1);
+        // The first arrow key then chooses the first item.
+        QTest::keyClick(list.viewport(), Qt::Key_Down);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(list.selectedIndex(), 0);
+        QCOMPARE(list.selectedItems(), QList<QListWidgetItem*>{list.item(0)});
+    }
+
     void disabledList_takesNoUserClick()
     {
         ui::ListBox list;

@@ -1,20 +1,64 @@
+#include "CommandLine.h"
 #include "SettingsWindow.h"
 #include "content/LessonContent.h"
 #include "setup/LessonFacts.h"
 
 #include <QApplication>
 
+namespace {
+
+const app::ProgramUsage kUsage{
+    QStringLiteral("elektronen-urok-nastroyka"),
+    QStringLiteral(
+        "Употреба: elektronen-urok-nastroyka [ФАЙЛ.DFG]\n"
+        "          elektronen-urok-nastroyka --help | --version\n"
+        "\n"
+        "Прозорецът „Настройка на урока“: учителят избира в него какво е разрешено на\n"
+        "учениците в електронния урок „Едномерен масив“ (флаговете), задачите с техните\n"
+        "нива и времена и времената за четене на точките от плана, и ги записва в\n"
+        "конфигурационния файл ZEB1.DFG. Урокът чете този файл от папката, в която се\n"
+        "стартира.\n"
+        "\n"
+        "Даденият ФАЙЛ.DFG се отваря при стартирането; без него прозорецът започва с\n"
+        "вградените стойности на урока и всички флагове изключени.\n"
+        "\n"
+        "Опции:\n"
+        "  --help     показва тази помощ\n"
+        "  --version  показва версията на програмата\n"
+        "\n"
+        "Приемат се и стандартните опции на Qt, например -platform и -style.\n"
+        "Същото може да се направи от командния ред с elektronen-urok-setup.\n"
+        "\n"
+        "Изходен код: 0 — прозорецът е затворен или е показана помощта; 2 — неправилно\n"
+        "извикване.\n"),
+    true,
+};
+
+} // namespace
+
 // "Настройка на урока": the teacher's window for the lesson's configuration file. A file named
 // on the command line opens at start.
 int main(int argc, char* argv[])
 {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (const std::optional<int> exitCode =
+            app::answerWithoutDisplay(app::argumentsOf(argc, argv), kUsage, out, err))
+        return *exitCode;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("elektronen-urok-nastroyka"));
     QApplication::setApplicationDisplayName(QStringLiteral("Настройка на урока"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("elektronen-urok-nastroyka"));
+    // Qt has taken out its own options; what is left is the file to open, or a mistake.
+    const app::CommandLine commandLine =
+        app::readCommandLine(QApplication::arguments().mid(1), kUsage);
+    if (const std::optional<int> exitCode = app::answerCommandLine(commandLine, kUsage, out, err))
+        return *exitCode;
+
     nastroyka::SettingsWindow window(setup::lessonFacts(content::builtInLesson()));
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        window.openFile(arguments[1]);
+    if (!commandLine.file.isEmpty())
+        window.openFile(commandLine.file);
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,159 @@
+#include "LessonFixture.h"
+#include "ui/PictureWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using testing_support::ConfigFileBuilder;
+using testing_support::controls;
+using testing_support::LessonFixture;
+
+namespace {
+
+enum class Window { Lesson, Tasks };
+
+// Starts a lesson with every feature on and shows the asked window, active.
+ui::FormWindow& showWindow(LessonFixture& fixture, Window which)
+{
+    const ConfigFileBuilder config = ConfigFileBuilder().allFlags().flag(31, 0);
+    lesson::LessonWindow& lessonWindow = fixture.start(&config);
+    lessonWindow.show();
+    if (which == Window::Lesson)
+        return lessonWindow;
+    controls(lessonWindow).mnu_Wyprosi->trigger();
+    return fixture.tasks();
+}
+
+QString accessibleName(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+// What a screen reader would announce without a name: every visible control of the window's
+// surface and every menu entry, by its object name or caption.
+QStringList unnamed(ui::FormWindow& window)
+{
+    QStringList found;
+    for (QWidget* control : window.surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible() && accessibleName(control).trimmed().isEmpty())
+            found << QString::fromLatin1(control->metaObject()->className());
+    QList<QWidget*> menus{window.menuBar()};
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+        menus << menu;
+    for (QWidget* menu : menus) {
+        QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; i < entries->childCount(); ++i)
+            if (entries->child(i)->text(QAccessible::Name).isEmpty())
+                found << QStringLiteral("entry %1 of %2").arg(i).arg(accessibleName(menu));
+    }
+    return found;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+// What the keyboard and a screen reader make of the two working windows.
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyVisibleControl_hasAName_data()
+    {
+        QTest::addColumn<Window>("which");
+        QTest::newRow("lesson window") << Window::Lesson;
+        QTest::newRow("tasks window") << Window::Tasks;
+    }
+
+    void everyVisibleControl_hasAName()
+    {
+        QFETCH(Window, which);
+        LessonFixture fixture;
+        ui::FormWindow& window = showWindow(fixture, which);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(unnamed(window), QStringList());
+    }
+
+    void captions_nameTheirBoxes()
+    {
+        LessonFixture fixture;
+        showWindow(fixture, Window::Lesson);
+        const auto& lesson = controls(fixture.window());
+        QCOMPARE(accessibleName(lesson.Text_U[0]), QStringLiteral("Тема"));
+        QCOMPARE(accessibleName(lesson.Label_U[3]), QStringLiteral("Тема"));
+        QCOMPARE(accessibleName(lesson.List_Ur[0]), QStringLiteral("План на урока"));
+        const auto labelled = QAccessible::queryAccessibleInterface(lesson.Label_U[0])
+                                  ->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled[0].first->object(), lesson.List_Ur[0]);
+    }
+
+    void tabOrder_followsTheScreen_data() { everyVisibleControl_hasAName_data(); }
+
+    void tabOrder_followsTheScreen()
+    {
+        QFETCH(Window, which);
+        LessonFixture fixture;
+        ui::FormWindow& window = showWindow(fixture, which);
+        QList<QWidget*> expected;
+        if (which == Window::Lesson) {
+            const auto& lesson = controls(fixture.window());
+            expected = {lesson.Text_U[0], lesson.List_Ur[0], lesson.Picture_Ur[0],
+                        lesson.Text_U[1]};
+        } else {
+            const auto& tasks = controls(fixture.tasks());
+            expected = {tasks.Picture_Un[0], tasks.List_Un[0], tasks.Text_Un[1], tasks.List_Un[1],
+                        tasks.Text_Un[2],    tasks.Text_Un[4], tasks.Text_Un[3], tasks.Text_Un[0]};
+        }
+        // Pressing Tab from the first control reaches the others in turn.
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        expected.first()->setFocus(Qt::TabFocusReason);
+        for (QWidget* next : expected.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void ribbonsAndClock_reportTheirValues()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(19));
+        const auto& lesson = controls(window);
+        const auto value = [](QObject* object) {
+            return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Value);
+        };
+        QCOMPARE(value(lesson.Label_U[1]), QStringLiteral("Прегледани точки: 0 от 3"));
+        lesson.List_Ur[0]->select(0);
+        QCOMPARE(value(lesson.Label_U[2]), QStringLiteral("Остават 10 секунди"));
+        fixture.runSeconds(9);
+        QCOMPARE(value(lesson.Label_U[2]), QStringLiteral("Остава 1 секунда"));
+        fixture.runSeconds(1);
+        QCOMPARE(value(lesson.Label_U[2]), QStringLiteral("Точката е прегледана"));
+        QCOMPARE(value(lesson.Label_U[1]), QStringLiteral("Прегледани точки: 1 от 3"));
+
+        ui::Label* clock = controls(fixture.tasks()).Chasownik_Label[0];
+        clock->setText(QStringLiteral("412"));
+        QCOMPARE(accessibleName(clock), QStringLiteral("Оставащо време"));
+        QCOMPARE(value(clock), QStringLiteral("412"));
+    }
+
+    void enterOnThePicture_opensTheFullSizeWindow()
+    {
+        LessonFixture fixture;
+        QVERIFY(QTest::qWaitForWindowActive(&showWindow(fixture, Window::Lesson)));
+        controls(fixture.window()).List_Ur[0]->select(0);
+        ui::PictureBox* picture = controls(fixture.window()).Picture_Ur[0];
+        picture->setFocus(Qt::TabFocusReason);
+        QVERIFY(picture->hasFocus());
+        QTest::keyClick(picture, Qt::Key_Return);
+        QVERIFY(fixture.run->pictureWindow().isVisible());
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
