@@ -4,8 +4,10 @@
 #include "SilentPlatform.h"
 #include "WindowAccess.h"
 #include "content/LessonContent.h"
+#include "content/LessonTables.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
+#include "tasks/TasksWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -60,6 +62,38 @@ void lessonTimerTick(benchmark::State& state)
     }
 }
 BENCHMARK(lessonTimerTick);
+
+// One tick of the tasks window's timer, the whole handler: 0 while a task counts down before
+// its hint; 1 once its hint has been given, which each tick finds due again; 2 for a task that
+// has run out without a model program, whose hint and empty solution each tick shows again.
+void tasksTimerTick(benchmark::State& state)
+{
+    using namespace content::table;
+    QTemporaryDir folder;
+    SilentPlatform platform(folder.path());
+    lesson::LessonRun run(platform);
+    content::LessonContent& lesson = run.content();
+    lesson::LessonWindow& window = run.lessonWindow();
+    tasks::TasksWindow& tasks = run.tasksWindow();
+    lesson.List_Un[4].setItem(5, QStringLiteral("1")); // the hint comes by time
+    tasks.offerTasks(15);
+    window.mnu_Wyprosi_Click();
+    ui::ListBox& taskList = *testing_support::controls(tasks).List_Un[1];
+    if (state.range(0) == 1)
+        lesson.Wremena[kHintTimes].setItem(6, QStringLiteral("0"));
+    if (state.range(0) == 2) {
+        lesson.Wremena[kTimeLimits].setItem(2, QStringLiteral("0"));
+        taskList.select(1);
+        tasks.Timer_n_Timer();  // time up: the solution is refused
+        tasks.List_Un_Click(1); // shown again with its answer box locked
+        tasks.Timer_n_Timer();  // the first tick shows the hint and the solution's picture
+    } else {
+        taskList.select(5); // 36000 s: it does not run out while measured
+    }
+    for (auto _ : state)
+        tasks.Timer_n_Timer();
+}
+BENCHMARK(tasksTimerTick)->Arg(0)->Arg(1)->Arg(2);
 
 } // namespace
 

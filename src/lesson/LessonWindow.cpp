@@ -41,6 +41,7 @@ LessonWindow::LessonWindow(LessonRun& run) : m_run(run)
     setWindowTitle(kDesignCaption);
     setFont(QFont(QStringLiteral("Times New Roman"), 12));
     createControls();
+    applyDesignColours();
     createMenus();
     setClientSizeTwips(kDesignClientWidth, kDesignClientHeight);
     surface()->onResize = [this] { Form_Resize(); };
@@ -119,8 +120,8 @@ void LessonWindow::createControls()
 void LessonWindow::createMenus()
 {
     Izhod = addMenuBarAction(QStringLiteral("Изход"), [this] { Izhod_Click(); });
-    mnu_Fokus = addMenuBarAction(QStringLiteral("Фокус"), [] {});
-    mnu_Cwqt = addMenuBarAction(QStringLiteral("Цвят/шрифт"), [] {});
+    mnu_Fokus = addMenuBarAction(QStringLiteral("Фокус"), [this] { mnu_Fokus_Click(); });
+    mnu_Cwqt = addMenuBarAction(QStringLiteral("Цвят/шрифт"), [this] { mnu_Cwqt_Click(); });
     mnu_Wyprosi =
         addMenuBarAction(QStringLiteral("Задачи/Речник"), [this] { mnu_Wyprosi_Click(); });
     mnu_Sydyrv_plan = addMenuBarMenu(QStringLiteral("Информация за урока"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/ColourScheme.h"
 #include "appearance/ProportionalLayout.h"
 #include "ui/FormWindow.h"
 #include "ui/Label.h"
@@ -91,6 +92,13 @@ public:
     void surfaceMousePress(Qt::MouseButton button, QPoint globalPosition);
     void Picture_Ur_Click();
 
+    // Focus view and colours (LessonAppearance.cpp).
+    void mnu_Fokus_Click();
+    void mnu_Cwqt_Click();
+    // What the colour scheme sets here: the surface and what shows it, the captions, the
+    // topic, the point's text and the plan.
+    appearance::SchemeTargets schemeTargets() const;
+
     // Leaving the lesson (Leaving.cpp).
     void Izhod_Click();
 
@@ -103,6 +111,7 @@ public:
 private:
     void createControls();
     void createMenus();
+    void applyDesignColours();
     void CaptureLayout();
     void loadConfiguration();
     void ApplyFlags();

@@ -59,12 +59,17 @@ const std::array<Entry, 8> kLessonCatalogue = {{
       QStringLiteral("Липсата на доводи ще намали оценката Ви!")}},
 }};
 
-const std::array<Entry, 2> kTasksCatalogue = {{
+const std::array<Entry, 3> kTasksCatalogue = {{
     {2, kYesNoNoDefault, {QStringLiteral("Да премина ли към друга задача?")}},
     {3,
      kYesNoNoDefault,
      {QStringLiteral("Задачата е с повишена трудност! "),
       QStringLiteral("Смятате ли, че ще се справите?")}},
+    // A solution file could not be written: %1 the file, %2 the reason.
+    {4,
+     kStop,
+     {QStringLiteral("4"), QStringLiteral("Решението не можа да бъде записано във файла"),
+      QStringLiteral("%1"), QStringLiteral("Причина: %2")}},
 }};
 
 template <std::size_t N> const Entry* find(const std::array<Entry, N>& catalogue, int code)

@@ -27,9 +27,9 @@ inline Answer Greska_Otgowor1(core::Platform& platform, int code, const QStringL
 {
     return ask(platform, Catalogue::Lesson, code, details);
 }
-inline Answer Greska_Otgowor2(core::Platform& platform, int code)
+inline Answer Greska_Otgowor2(core::Platform& platform, int code, const QStringList& details = {})
 {
-    return ask(platform, Catalogue::Tasks, code);
+    return ask(platform, Catalogue::Tasks, code, details);
 }
 
 // Codes of the lesson window's messages raised by this program.
@@ -45,6 +45,7 @@ constexpr int kRestoreAnswers = 10;
 namespace tasks_code {
 constexpr int kConfirmTaskChange = 2;
 constexpr int kRaisedDifficulty = 3;
+constexpr int kSolutionNotSaved = 4;
 } // namespace tasks_code
 
 inline const QString kMessageTitle = QStringLiteral("Електронен урок");

@@ -1,40 +1,79 @@
 // Answers, hints and solutions: the boxes the pupil reads and writes.
 
-#include "Scrambler.h"
+#include "TaskBoxes.h"
 #include "TasksWindow.h"
 #include "content/LessonTables.h"
-#include "content/NumberText.h"
 #include "settings/Flags.h"
+#include "ui/ControlColours.h"
 #include "ui/Shape.h"
 
 namespace tasks {
 
 using namespace content::table;
+using namespace settings::flag;
 
 namespace {
 
-const QColor kHighlight(125, 110, 105);
-constexpr int kNormalBackgroundItem = 7;
+const ui::ColourValue kHighlight = ui::colourValueOf(ui::ColourComponents{125, 110, 105});
 
 } // namespace
 
 void TasksWindow::Text_Un_GotFocus(int index)
 {
-    const QColor normal = ui::fromColourValue(
-        static_cast<quint32>(content::readNumber(m_lesson.List_Un[2].item(kNormalBackgroundItem))));
+    // The other boxes follow the text background of the scheme, applied or being edited.
+    const ui::ColourValue normal = appearance::colourItem(
+        m_lesson.List_Un[2], appearance::settings_item::colour(appearance::Role::TextBackground));
     for (int i = kAnswerBox; i <= kHintBox; ++i)
-        Text_Un[i]->setBackground(i == index ? kHighlight : normal);
+        ui::setBackColour(Text_Un[i], i == index ? kHighlight : normal);
     FocusedBox = index;
+}
+
+bool TasksWindow::scrambledTexts() const
+{
+    return SettingFlag(kScrambledTexts) > 0;
 }
 
 QString TasksWindow::Fn_Decrypt(const QString& text) const
 {
-    return SettingFlag(settings::flag::kScrambledTexts) < 1 ? text : unscramble(text);
+    return readableLine(text, scrambledTexts());
 }
 
 void TasksWindow::setAnswerEditable(bool editable)
 {
     Text_Un[kAnswerBox]->setReadOnly(!editable);
+}
+
+void TasksWindow::ShowHint()
+{
+    // Once given, the hint stays as it is; this runs at every tick after its time.
+    if (!Text_Un[kHintBox]->document()->isEmpty())
+        return;
+    Text_Un[kHintBox]->setText(hintText(m_lesson, selectedTask(), scrambledTexts()));
+}
+
+void TasksWindow::ShowSolution()
+{
+    // The solution is only for a task whose time has run out.
+    if (!Text_Un[kAnswerBox]->isReadOnly())
+        return;
+    const int n = selectedTask();
+    // The box is empty whenever the clock comes here; a task without a model program leaves it
+    // so at every tick of its expired clock, with nothing to redraw.
+    const QString solution = solutionText(m_lesson, n, scrambledTexts());
+    if (!solution.isEmpty())
+        Text_Un[kSolutionBox]->setText(solution);
+    DisplayKind = 2;
+    ShowTaskPicture(n);
+}
+
+void TasksWindow::TimeUp()
+{
+    setAnswerEditable(false);
+    m_taskClock.expire();
+    if (afterTimeUp(selectedTask(), SettingFlag(kEverySolution) > 0) == AfterTimeUp::Refusal)
+        Text_Un[kSolutionBox]->setText(solutionRefusal());
+    else
+        ShowSolution();
 }
 
 } // namespace tasks

@@ -1,5 +1,6 @@
 // Choosing terms and tasks in the tasks window, and the ways in and out of it.
 
+#include "TaskBoxes.h"
 #include "TasksHost.h"
 #include "TasksWindow.h"
 #include "content/LessonTables.h"
@@ -13,7 +14,7 @@ using namespace content::table;
 
 void TasksWindow::open()
 {
-    Timer_n.start();
+    startTaskClock();
     // Without a configuration file no task is on offer: the window opens with none chosen.
     if (List_Un[1]->selectedIndex() < 0 && List_Un[1]->count() > 0) {
         List_Un[1]->select(0);
@@ -31,7 +32,7 @@ void TasksWindow::mnu_IzhodN_Click()
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(selected));
     Timer_n.stop();
     m_host.returnToLesson();
-    m_lesson.List_Ur[1].setItem(kRemainingTime, QString::number(RemainingTime));
+    m_lesson.List_Ur[1].setItem(kRemainingTime, QString::number(remainingSeconds()));
     hide();
 }
 
@@ -65,23 +66,18 @@ void TasksWindow::chooseTask()
         CurrentTask = 1;
         m_lesson.List_Ur[1].setItem(kChosenTask, QStringLiteral("1"));
     }
-    const std::optional<double> limit =
-        content::readNumberStrict(m_lesson.Wremena[kTimeLimits].item(selectedTask()));
-    if (limit && *limit > 0)
+    if (answerUnlocks(m_lesson.Wremena[kTimeLimits].item(selectedTask())))
         setAnswerEditable(true);
     ShowTask();
 }
 
 int TasksWindow::ConfirmTaskChange()
 {
-    Timer_n.stop();
-    int decision = 1;
-    if (messages::Greska_Otgowor2(m_platform, messages::tasks_code::kConfirmTaskChange) ==
-        messages::Answer::No) {
-        decision = CurrentTask < 1 ? 0 : CurrentTask - 1;
-        List_Un[1]->select(decision);
-    }
-    Timer_n.start();
+    if (confirmWithClockStopped(messages::tasks_code::kConfirmTaskChange))
+        return 1;
+    // Declined: the task in progress is shown again, its clock going on.
+    const int decision = CurrentTask < 1 ? 0 : CurrentTask - 1;
+    List_Un[1]->select(decision);
     return decision;
 }
 
@@ -90,31 +86,23 @@ void TasksWindow::ShowTask()
     const int n = selectedTask();
     if (SettingFlag(settings::flag::kDifficultyWarning) > 0 &&
         content::readNumber(m_lesson.Wremena[kLevels].item(n)) > 1 &&
-        messages::Greska_Otgowor2(m_platform, messages::tasks_code::kRaisedDifficulty) !=
-            messages::Answer::Yes) {
+        !confirmWithClockStopped(messages::tasks_code::kRaisedDifficulty)) {
         List_Un[1]->select(CurrentTask - 1);
         return;
     }
     m_lesson.List_Un[3].setItem(CurrentTask, Text_Un[kAnswerBox]->text());
-    if (content::readNumberStrict(m_lesson.List_Ur[1].item(kChosenTask)) !=
-        std::optional<double>(n)) {
+    if (clockStartsAfresh(m_lesson.List_Ur[1].item(kChosenTask), n)) {
         Chasownik_Label[0]->clear();
-        LoadTaskTimes(1);
+        // LoadTaskTimes: the task's full time limit, scaled by its level.
+        m_taskClock.start(n);
     }
     CurrentTask = n;
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(n));
-    for (int box : {kStatementBox, kSolutionBox, kHintBox})
-        Text_Un[box]->clear();
+    Text_Un[kSolutionBox]->clear();
+    Text_Un[kHintBox]->clear();
     DisplayKind = 1;
     ShowTaskPicture(n);
-
-    const core::TextList& sheet = m_lesson.Uslowie_L[static_cast<std::size_t>(n)];
-    const auto first = content::readNumberStrict(m_lesson.Redowe_L[1].item(n)).value_or(0);
-    const auto program = content::readNumberStrict(m_lesson.Redowe_L[2].item(n)).value_or(0);
-    QString statement;
-    for (int k = static_cast<int>(first); k < static_cast<int>(program); ++k)
-        statement += QStringLiteral("\r\n") + Fn_Decrypt(sheet.item(k));
-    Text_Un[kStatementBox]->setText(statement);
+    Text_Un[kStatementBox]->setText(statementText(m_lesson, n, scrambledTexts()));
     Text_Un[kAnswerBox]->setText(m_lesson.List_Un[3].item(n));
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/LessonTables.h"
 #include "content/NumberText.h"
+#include "settings/LevelMultiplier.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,16 +24,11 @@ qint64 toMilliseconds(double seconds)
 
 } // namespace
 
-double difficultyMultiplier(const TimeTables& tables, int task)
-{
-    const double level = content::readNumber(tables[kLevels].item(task));
-    return level > 2 ? 1000 : level > 1 ? 10 : 1;
-}
-
 double scaledTaskTime(const TimeTables& tables, int task, TaskTime time)
 {
     const core::TextList& table = tables[time == TaskTime::Limit ? kTimeLimits : kHintTimes];
-    return difficultyMultiplier(tables, task) * content::readNumber(table.item(task));
+    const double level = content::readNumber(tables[kLevels].item(task));
+    return settings::levelMultiplier(level) * content::readNumber(table.item(task));
 }
 
 bool clockStartsAfresh(QStringView recordedTask, int task)

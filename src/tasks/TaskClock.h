@@ -15,10 +15,7 @@ using TimeTables = std::array<core::TextList, 7>;
 // The two times of a task that LoadTaskTimes reads, by its kind number.
 enum class TaskTime { Limit = 1, Hint = 2 };
 
-// 1000 for a task of a level above 2, 10 above 1, otherwise 1.
-double difficultyMultiplier(const TimeTables& tables, int task);
-
-// The task's time limit or hint time in seconds, scaled by its difficulty.
+// The task's time limit or hint time in seconds, scaled by its difficulty level.
 double scaledTaskTime(const TimeTables& tables, int task, TaskTime time);
 
 // Whether showing the task starts its clock afresh: the task the answer log records (item 2

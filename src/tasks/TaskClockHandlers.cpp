@@ -1,23 +1,57 @@
-// The tasks window's side of the task clock: the times a task runs against.
+// The tasks window's side of the task clock: its timer, the clock label and what a tick
+// brings about.
 
 #include "TasksWindow.h"
 #include "content/LessonTables.h"
-#include "content/NumberText.h"
-#include "settings/LevelMultiplier.h"
+#include "messages/MessageCatalogue.h"
+#include "settings/Flags.h"
 
 namespace tasks {
 
 using namespace content::table;
 
-void TasksWindow::LoadTaskTimes(int kind)
+void TasksWindow::startTaskClock()
 {
-    const int n = selectedTask();
-    const double level = content::readNumber(m_lesson.Wremena[kLevels].item(n));
-    const double multiplier = settings::levelMultiplier(level);
-    if (kind == 1)
-        RemainingTime = multiplier * content::readNumber(m_lesson.Wremena[kTimeLimits].item(n));
-    else if (kind == 2)
-        HintTime = multiplier * content::readNumber(m_lesson.Wremena[kHintTimes].item(n));
+    Timer_n.start();
+    // Only time while the timer runs is the pupil's: the time it stood still is not counted.
+    m_taskClock.resume();
+}
+
+bool TasksWindow::confirmWithClockStopped(int code)
+{
+    // Reading the question is not working time.
+    const bool running = Timer_n.isActive();
+    Timer_n.stop();
+    const bool yes = messages::Greska_Otgowor2(m_platform, code) == messages::Answer::Yes;
+    if (running)
+        startTaskClock();
+    return yes;
+}
+
+void TasksWindow::Timer_n_Timer()
+{
+    // Emptiness is asked of the documents: the tick must not copy their texts.
+    const TickStep step =
+        m_taskClock.tick({.solutionShown = !Text_Un[kSolutionBox]->document()->isEmpty(),
+                          .answerLocked = Text_Un[kAnswerBox]->isReadOnly(),
+                          .hintByTime = SettingFlag(settings::flag::kHintByTime) > 0});
+    switch (step.action) {
+    case TickStep::Action::None:
+        break;
+    case TickStep::Action::ShowHintAndSolution:
+        Chasownik_Label[0]->clear();
+        ShowHint();
+        ShowSolution();
+        break;
+    case TickStep::Action::CountDown:
+        Chasownik_Label[0]->setText(QString::number(step.seconds));
+        if (step.hintDue)
+            ShowHint();
+        break;
+    case TickStep::Action::TimeUp:
+        TimeUp();
+        break;
+    }
 }
 
 } // namespace tasks

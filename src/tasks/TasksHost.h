@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appearance/FocusWindow.h"
+
 namespace ui {
 class PictureWindow;
 }
@@ -16,8 +18,8 @@ public:
     virtual void returnToLesson() = 0;
     // The full-size picture window, created on first use.
     virtual ui::PictureWindow& pictureWindow() = 0;
-    // Opens the large-type focus view over the tasks window.
-    virtual void showFocusView() = 0;
+    // Opens the large-type focus view on `text`; what is typed there stays there.
+    virtual void showFocusView(const QString& text, appearance::FocusWindow::Editing editing) = 0;
     // Opens the window of task levels and kinds.
     virtual void showLevelWindow() = 0;
 

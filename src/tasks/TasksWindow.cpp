@@ -4,6 +4,7 @@
 #include "TasksWindow.h"
 
 #include "TasksHost.h"
+#include "appearance/ColourScheme.h"
 #include "content/LessonTables.h"
 #include "content/NumberText.h"
 #include "settings/Flags.h"
@@ -26,15 +27,18 @@ std::vector<ui::TwipsPlaceable*> placeables(const std::array<Control*, N>& contr
 
 } // namespace
 
-TasksWindow::TasksWindow(content::LessonContent& lesson, core::Platform& platform, TasksHost& host)
-    : m_lesson(lesson), m_platform(platform), m_host(host)
+TasksWindow::TasksWindow(content::LessonContent& lesson, core::Platform& platform, TasksHost& host,
+                         const MonotonicClock& clock)
+    : m_lesson(lesson), m_platform(platform), m_host(host), m_taskClock(lesson.Wremena, clock)
 {
     setWindowTitle(QStringLiteral("Комбиниран урок - задачи + речник"));
     setFont(QFont(QStringLiteral("Times New Roman"), 12));
     createControls();
+    appearance::applyScheme(appearance::designScheme(), {schemeTargets()});
     createMenus();
     setClientSizeTwips(kTasksClientWidth, kTasksClientHeight);
     Timer_n.setInterval(100);
+    connect(&Timer_n, &QTimer::timeout, this, [this] { Timer_n_Timer(); });
     // Closing the window must never strand the pupil with both windows hidden.
     setCloseHandler([this] { mnu_IzhodN_Click(); });
 }
@@ -84,6 +88,7 @@ void TasksWindow::createControls()
 
     Picture_Un[0] = new ui::PictureBox(surface);
     Picture_Un[0]->moveTwips({480, 50, 3300, 2580});
+    Picture_Un[0]->setClickHandler([this](Qt::MouseButton) { Picture_Un_Click(); });
     Picture_Un[0]->setToolTip(
         QStringLiteral("Илюстрация към съдържанието на термините, условието/решението на задача. "
                        "Щракнете с левия клавиш на мишката за мащаб."));
@@ -95,7 +100,8 @@ void TasksWindow::createMenus()
         addMenuBarAction(QStringLiteral("Връщане към урока"), [this] { mnu_IzhodN_Click(); });
     mnu_Tip_Wid = addMenuBarAction(QStringLiteral("Ниво/Вид на задачи"),
                                    [this] { m_host.showLevelWindow(); });
-    mnu_Pylen_Ekran = addMenuBarAction(QStringLiteral("Фокус"), [this] { m_host.showFocusView(); });
+    mnu_Pylen_Ekran =
+        addMenuBarAction(QStringLiteral("Фокус"), [this] { mnu_Pylen_Ekran_Click(); });
     mnu_All_zadachi = addMenuBarAction(QStringLiteral("Допълнително"), [] {});
     mnu_All_zadachi->setEnabled(false);
     zap_resheshenie = addMenuBarMenu(QStringLiteral("Запис"));
@@ -103,7 +109,8 @@ void TasksWindow::createMenus()
                                              QStringLiteral("Запис само решение"),
                                              QStringLiteral("Решение на автора")};
     for (int i = 1; i <= 3; ++i)
-        mnu_ZapReshen[i] = addMenuAction(zap_resheshenie, captions[i], [] {});
+        mnu_ZapReshen[i] =
+            addMenuAction(zap_resheshenie, captions[i], [this, i] { mnu_ZapReshen_Click(i); });
     mnu_ZapReshen[1]->setVisible(false);
 }
 
@@ -113,7 +120,7 @@ void TasksWindow::Form_Load()
         CurrentTask = 1;
         m_lesson.Wremena[kHintTimes].setItem(0, m_lesson.Wremena[kHintTimes].item(1));
         m_lesson.Wremena[kTimeLimits].setItem(0, m_lesson.Wremena[kTimeLimits].item(1));
-        RemainingTime = 10;
+        // The task clock reports 10 seconds left until its first task starts.
         setAnswerEditable(true);
     }
     Text_Un_GotFocus(kStatementBox);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TaskClock.h"
+
+#include "appearance/ColourScheme.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
 #include "ui/FormWindow.h"
@@ -37,15 +40,14 @@ struct TasksControls
     std::array<QAction*, 4> mnu_ZapReshen{}; // 1 to 3
 };
 
-// What the tasks window keeps between events.
+// What the tasks window keeps between events. The task clock, RemainingTime with it, is the
+// window's own TaskClock.
 struct TasksState
 {
     int CurrentTask = 0;
     int TermIndex = 0;
     int DisplayKind = 0;
     int FocusedBox = 0;
-    double RemainingTime = 0;
-    double HintTime = 0;
 };
 
 // The controls of the tasks window that follow the lesson window's proportional layout,
@@ -66,7 +68,8 @@ struct TasksLayoutTargets
 class TasksWindow : public ui::FormWindow, private TasksControls, private TasksState
 {
 public:
-    TasksWindow(content::LessonContent& lesson, core::Platform& platform, TasksHost& host);
+    TasksWindow(content::LessonContent& lesson, core::Platform& platform, TasksHost& host,
+                const MonotonicClock& clock);
 
     // Start-up (TasksWindow.cpp), called by the lesson window's start-up in its order.
     // Runs once, right after the window is created.
@@ -89,9 +92,19 @@ public:
     void mnu_IzhodN_Click();
     void List_Un_Click(int index);
 
+    // The task clock (TaskClockHandlers.cpp): the tick of Timer_n and the time left.
+    void Timer_n_Timer();
+    // RemainingTime: the seconds left for the current task.
+    double remainingSeconds() const { return m_taskClock.remainingSeconds(); }
+
     // Answers, hints and solutions (TaskAnswers.cpp).
     void Text_Un_GotFocus(int index);
     QString Fn_Decrypt(const QString& text) const;
+
+    // Focus view and colours (TasksAppearance.cpp).
+    void mnu_Pylen_Ekran_Click();
+    // What the colour scheme sets here: the surface, the picture and the text boxes.
+    appearance::SchemeTargets schemeTargets() const;
 
     // The tests' way to the controls and the state; defined with the tests.
     class TestAccess;
@@ -105,15 +118,25 @@ private:
     int ConfirmTaskChange();
     void ShowTask();
     int selectedTask() const { return List_Un[1]->selectedIndex() + 1; }
+    bool scrambledTexts() const;
+    // Task clock (TaskClockHandlers.cpp).
+    void startTaskClock();
+    bool confirmWithClockStopped(int code);
+    // Answers, hints and solutions (TaskAnswers.cpp).
     void setAnswerEditable(bool editable);
-    // Task clock (TaskClock.cpp).
-    void LoadTaskTimes(int kind);
+    void ShowHint();
+    void ShowSolution();
+    void TimeUp();
+    // Saving solutions (TaskSaving.cpp): index 1 to 3 is the kind of file.
+    void mnu_ZapReshen_Click(int index);
     // Task pictures (TaskPictures.cpp).
     void ShowTaskPicture(int item);
+    void Picture_Un_Click();
 
     content::LessonContent& m_lesson;
     core::Platform& m_platform;
     TasksHost& m_host;
+    TaskClock m_taskClock;
 };
 
 // Client area of the tasks window as designed, in twips.

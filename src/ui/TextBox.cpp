@@ -43,13 +43,6 @@ void TextBox::appendText(const QString& crlfText)
     cursor.insertText(toWidgetText(crlfText));
 }
 
-void TextBox::setBackground(const QColor& background)
-{
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, background);
-    setPalette(colours);
-}
-
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mousePressEvent(event);

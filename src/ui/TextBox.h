@@ -18,8 +18,6 @@ public:
     void setText(const QString& crlfText);
     void appendText(const QString& crlfText);
 
-    void setBackground(const QColor& background);
-
     // Runs whenever the box receives the input focus.
     void setFocusHandler(std::function<void()> handler) { m_onFocus = std::move(handler); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigFileBuilder.h"
+#include "FakeClock.h"
 #include "FakePlatform.h"
 #include "WindowAccess.h"
 #include "lesson/LessonRun.h"
@@ -12,11 +13,13 @@
 
 namespace testing_support {
 
-// A whole run of the lesson in a folder of its own, with a scripted platform.
+// A whole run of the lesson in a folder of its own, with a scripted platform and a task
+// clock that moves only when the test moves it.
 struct LessonFixture
 {
     QTemporaryDir folder;
     FakePlatform platform;
+    FakeClock clock;
     std::unique_ptr<lesson::LessonRun> run;
 
     LessonFixture() { platform.directory = folder.path(); }
@@ -31,7 +34,7 @@ struct LessonFixture
 
     lesson::LessonWindow& startWith(content::LessonContent lesson)
     {
-        run = std::make_unique<lesson::LessonRun>(platform, std::move(lesson));
+        run = std::make_unique<lesson::LessonRun>(platform, std::move(lesson), clock);
         return run->lessonWindow();
     }
 

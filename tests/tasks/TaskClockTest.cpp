@@ -1,4 +1,5 @@
 #include "tasks/TaskClock.h"
+#include "FakeClock.h"
 #include "content/LessonTables.h"
 
 #include <QTest>
@@ -10,20 +11,12 @@ using Action = tasks::TickStep::Action;
 
 namespace {
 
-// A monotonic clock that moves only when the test moves it.
-class FakeClock : public tasks::MonotonicClock
-{
-public:
-    qint64 nowMs() const override { return now; }
-    qint64 now = 0;
-};
-
 constexpr TickInput kRunning{.solutionShown = false, .answerLocked = false, .hintByTime = true};
 
 // The clock of one task with the lesson's built-in tables.
 struct ClockFixture
 {
-    FakeClock clock;
+    testing_support::FakeClock clock;
     tasks::TimeTables tables = content::timeAndKindTables();
     TaskClock taskClock{tables, clock};
 
@@ -101,7 +94,6 @@ private slots:
         QFETCH(double, multiplier);
         tasks::TimeTables tables = content::timeAndKindTables();
         tables[content::table::kLevels].setItem(3, level);
-        QCOMPARE(tasks::difficultyMultiplier(tables, 3), multiplier);
         QCOMPARE(tasks::scaledTaskTime(tables, 3, tasks::TaskTime::Limit), multiplier * 3100);
         QCOMPARE(tasks::scaledTaskTime(tables, 3, tasks::TaskTime::Hint), multiplier * 87);
     }

@@ -102,13 +102,15 @@ private slots:
         tasks::TasksWindow& tasks = openTasks(fixture);
         controls(tasks).List_Un[1]->select(4);
         controls(tasks).Text_Un[0]->setText(QStringLiteral("пета задача"));
-        state(tasks).RemainingTime = 1234;
+        fixture.clock.now += 1000;
+        tasks.Timer_n_Timer();
+        const double remaining = tasks.remainingSeconds();
         fixture.platform.answers = {core::Button::No};
         controls(tasks).List_Un[1]->select(6);
         QCOMPARE(controls(tasks).List_Un[1]->selectedIndex(), 4);
         QCOMPARE(state(tasks).CurrentTask, 5);
         QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("пета задача"));
-        QCOMPARE(state(tasks).RemainingTime, 1234.0);
+        QCOMPARE(tasks.remainingSeconds(), remaining);
         QVERIFY(controls(tasks).Timer_n.isActive());
     }
 
@@ -147,7 +149,8 @@ private slots:
         tasks::TasksWindow& tasks = openTasks(fixture);
         controls(tasks).List_Un[1]->select(2);
         controls(tasks).Text_Un[0]->setText(QStringLiteral("решение"));
-        state(tasks).RemainingTime = 2990.5;
+        fixture.clock.now += 109'500;
+        tasks.Timer_n_Timer();
         controls(tasks).mnu_IzhodN->trigger();
         QCOMPARE(fixture.content().List_Un[3].item(3), QStringLiteral("решение"));
         QCOMPARE(fixture.content().List_Ur[1].item(2), QStringLiteral("2"));
@@ -219,18 +222,19 @@ private slots:
         QCOMPARE(controls(tasks).Text_Un[1]->text(), QString());
     }
 
-    void focus_highlightsOneBox()
+    void focus_highlightsTheBoxThePupilClicks()
     {
         LessonFixture fixture;
         tasks::TasksWindow& tasks = openTasks(fixture);
         QCOMPARE(state(tasks).FocusedBox, 2);
-        tasks.Text_Un_GotFocus(0);
-        QCOMPARE(state(tasks).FocusedBox, 0);
-        QCOMPARE(controls(tasks).Text_Un[0]->palette().color(QPalette::Base),
-                 QColor(125, 110, 105));
-        for (int box = 1; box <= 4; ++box)
-            QCOMPARE(controls(tasks).Text_Un[box]->palette().color(QPalette::Base),
-                     QColor(0, 128, 0));
+        QVERIFY(QTest::qWaitForWindowActive(&tasks));
+        for (const int clicked : {0, 3, 4, 1, 0}) {
+            QTest::mouseClick(controls(tasks).Text_Un[clicked]->viewport(), Qt::LeftButton);
+            QCOMPARE(state(tasks).FocusedBox, clicked);
+            for (int box = 0; box <= 4; ++box)
+                QCOMPARE(controls(tasks).Text_Un[box]->palette().color(QPalette::Base),
+                         box == clicked ? QColor(125, 110, 105) : QColor(0, 128, 0));
+        }
     }
 };
 

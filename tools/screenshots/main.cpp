@@ -79,6 +79,7 @@ int main(int argc, char* argv[])
     tasks::TasksWindow& tasks = run.tasksWindow();
     controls(tasks).List_Un[0]->select(4);
     controls(tasks).Text_Un[0]->setText(QStringLiteral("#include<iostream>\r\nint main()\r\n{"));
+    tasks.Timer_n_Timer(); // the task clock's label shows the seconds left
     save(tasks, folder, QStringLiteral("tasks.png"));
     return 0;
 }

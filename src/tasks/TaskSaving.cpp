@@ -1,0 +1,37 @@
+// Saving solutions: "Запис" writes the task in progress to a text file in the current folder.
+
+#include "SolutionFile.h"
+#include "TasksWindow.h"
+#include "content/LessonTables.h"
+#include "messages/MessageCatalogue.h"
+
+#include <QDir>
+
+namespace tasks {
+
+using namespace content::table;
+
+void TasksWindow::mnu_ZapReshen_Click(int index)
+{
+    const int n = selectedTask();
+    // Without a task chosen (no configuration file) there is nothing to save.
+    if (n < 1)
+        return;
+    const QString path = QDir(m_platform.currentDirectory())
+                             .filePath(MakeSolutionFileName(m_lesson.lessonCode(), n));
+    const std::optional<QString> failure =
+        WriteSolutionFile(path, static_cast<SolutionKind>(index),
+                          {.statement = Text_Un[kStatementBox]->text(),
+                           .answer = Text_Un[kAnswerBox]->text(),
+                           .solution = Text_Un[kSolutionBox]->text()});
+    if (failure) {
+        // The earlier file of the task is still there, and the window stays as it was.
+        messages::Greska_Otgowor2(m_platform, messages::tasks_code::kSolutionNotSaved,
+                                  {QDir::toNativeSeparators(path), *failure});
+        return;
+    }
+    // A save opens the task list when the lesson started with it closed.
+    List_Un[1]->setEnabled(true);
+}
+
+} // namespace tasks

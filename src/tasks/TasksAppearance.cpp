@@ -1,0 +1,27 @@
+// Focus view and colours: what the tasks window gives the large-type view and the scheme.
+
+#include "TasksHost.h"
+#include "TasksWindow.h"
+#include "content/LessonTables.h"
+
+namespace tasks {
+
+using namespace content::table;
+
+void TasksWindow::mnu_Pylen_Ekran_Click()
+{
+    const int k = FocusedBox;
+    Text_Un[kFocusStagingBox]->setText(Text_Un[k]->text());
+    // Only the pupil's own answer may be edited there; nothing is copied back.
+    m_host.showFocusView(Text_Un[kFocusStagingBox]->text(),
+                         k == kAnswerBox ? appearance::FocusWindow::Editing::Editable
+                                         : appearance::FocusWindow::Editing::ReadOnly);
+}
+
+appearance::SchemeTargets TasksWindow::schemeTargets() const
+{
+    std::vector<QWidget*> boxes(Text_Un.begin(), Text_Un.begin() + kHintBox + 1);
+    return {{surface(), Picture_Un[0]}, {}, boxes, boxes};
+}
+
+} // namespace tasks

@@ -1,0 +1,382 @@
+#include "LessonFixture.h"
+#include "appearance/ColourDialog.h"
+#include "appearance/FocusWindow.h"
+#include "content/LessonTables.h"
+#include "settings/Flags.h"
+#include "ui/ControlColours.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+using appearance::FocusWindow;
+using testing_support::ConfigFileBuilder;
+using testing_support::controls;
+using testing_support::LessonFixture;
+using testing_support::state;
+using namespace settings::flag;
+
+namespace {
+
+const QString kFocusCaption = QStringLiteral("Изберете желана стойност за размер на шрифта");
+
+// A run with the plan, the dictionary, "Фокус" and "Цвят/шрифт" open, its lesson window shown.
+lesson::LessonWindow& startShown(LessonFixture& fixture)
+{
+    lesson::LessonWindow& window = fixture.start(&ConfigFileBuilder()
+                                                      .flag(kLessonMaterial)
+                                                      .flag(kDictionary)
+                                                      .flag(kFocusView)
+                                                      .flag(kColourMenu));
+    window.show();
+    return window;
+}
+
+void showActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Clicks a menu bar entry as the user does.
+void clickMenu(ui::FormWindow& window, QAction* action)
+{
+    QMenuBar* bar = window.menuBar();
+    const QRect entry = bar->actionGeometry(action);
+    QVERIFY(entry.isValid());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, entry.center());
+}
+
+void clickListEntry(ui::ListBox& list, const QString& text)
+{
+    QListWidgetItem* entry = list.item(list.items().indexOf(text));
+    QVERIFY(entry);
+    list.scrollToItem(entry);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(entry).center());
+}
+
+// The focus window, when one exists: found as the user sees it, by its caption.
+QWidget* focusWindowShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowTitle() == kFocusCaption)
+            return window;
+    }
+    return nullptr;
+}
+
+// Whether a control keeps the colour value and shows it.
+bool hasBackColour(const QWidget* control, ui::ColourValue value)
+{
+    const bool scrollArea = qobject_cast<const QAbstractScrollArea*>(control) != nullptr;
+    const QPalette::ColorRole role = scrollArea ? QPalette::Base : control->backgroundRole();
+    return ui::backColour(control) == value &&
+           control->palette().color(role) == ui::fromColourValue(value);
+}
+
+bool hasForeColour(const QWidget* control, ui::ColourValue value)
+{
+    return ui::foreColour(control) == value &&
+           control->palette().color(QPalette::Text) == ui::fromColourValue(value);
+}
+
+// The controls of the three windows that take each part of the scheme.
+struct Targets
+{
+    std::vector<QWidget*> formBackground;
+    std::vector<QWidget*> captions;
+    std::vector<QWidget*> textBoxes;
+    std::vector<QWidget*> fonts;
+};
+
+Targets namedTargets(LessonFixture& fixture)
+{
+    const lesson::LessonControls& lesson = controls(fixture.window());
+    const tasks::TasksControls& tasks = controls(fixture.tasks());
+    FocusWindow& focus = fixture.run->focusWindow();
+    const std::vector<QWidget*> fonts = {lesson.Text_U[0], lesson.Text_U[1], lesson.List_Ur[0],
+                                         tasks.Text_Un[0], tasks.Text_Un[1], tasks.Text_Un[2],
+                                         tasks.Text_Un[3], tasks.Text_Un[4]};
+    std::vector<QWidget*> textBoxes = fonts;
+    textBoxes.push_back(&focus.textFieldForTest());
+    return {{fixture.window().surface(), lesson.Label_U[1], lesson.Label_U[2], lesson.Picture_Ur[0],
+             fixture.tasks().surface(), tasks.Picture_Un[0], focus.surface()},
+            {lesson.Label_U[0], lesson.Label_U[3]},
+            textBoxes,
+            fonts};
+}
+
+} // namespace
+
+// The lesson's focus view and colour scheme as both working windows reach them: "Фокус" from
+// either window, "Цвят/шрифт" with "Запис", and the design colours before any scheme.
+class FocusAndColoursTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void focusView_showsTheTextOfTheBoxLastFocused_data()
+    {
+        QTest::addColumn<int>("box"); // -1: the lesson window's point text
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("lesson window, the chosen point") << -1 << false;
+        QTest::newRow("tasks window, statement box from the load") << 2 << false;
+        QTest::newRow("tasks window, definition box") << 1 << false;
+        QTest::newRow("tasks window, answer box") << 0 << true;
+    }
+
+    void focusView_showsTheTextOfTheBoxLastFocused()
+    {
+        QFETCH(int, box);
+        QFETCH(bool, editable);
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        QVERIFY(!focusWindowShown());
+
+        QString expected;
+        if (box < 0) {
+            showActive(window);
+            clickListEntry(*controls(window).List_Ur[0], controls(window).List_Ur[0]->itemText(1));
+            expected = controls(window).Text_U[1]->text();
+            QCOMPARE(expected, fixture.content().Podtochki[2]);
+            clickMenu(window, controls(window).mnu_Fokus);
+            QCOMPARE(controls(window).Text_U[2]->text(), expected);
+        } else {
+            tasks::TasksWindow& tasks = fixture.tasks();
+            tasks::TasksControls& boxes = controls(tasks);
+            boxes.Text_Un[2]->setText(QStringLiteral("Въведете масив от 5 числа."));
+            showActive(tasks);
+            if (box != 2)
+                QTest::mouseClick(boxes.Text_Un[box]->viewport(), Qt::LeftButton);
+            if (box == 0)
+                QTest::keyClicks(boxes.Text_Un[0], QStringLiteral("int a[5];"));
+            QCOMPARE(state(tasks).FocusedBox, box);
+            expected = boxes.Text_Un[box]->text();
+            QVERIFY(!expected.isEmpty());
+            clickMenu(tasks, boxes.mnu_Pylen_Ekran);
+            QCOMPARE(boxes.Text_Un[content::table::kFocusStagingBox]->text(), expected);
+        }
+
+        FocusWindow& focus = fixture.run->focusWindow();
+        QCOMPARE(focusWindowShown(), &focus);
+        QVERIFY(focus.isVisible());
+        QCOMPARE(focus.textFieldForTest().text(), expected);
+        QCOMPARE(!focus.textFieldForTest().isReadOnly(), editable);
+
+        // What is typed in the view stays there.
+        showActive(focus);
+        focus.textFieldForTest().setFocus();
+        QTest::keyClicks(&focus.textFieldForTest(), QStringLiteral("xyz"));
+        QCOMPARE(focus.textFieldForTest().text().contains(QStringLiteral("xyz")), editable);
+        if (box >= 0)
+            QCOMPARE(controls(fixture.tasks()).Text_Un[box]->text(), expected);
+    }
+
+    void chosenSize_isKeptAcrossOpeningsFromEitherWindow_data()
+    {
+        QTest::addColumn<bool>("firstFromLesson");
+        QTest::newRow("lesson window, then tasks window") << true;
+        QTest::newRow("tasks window, then lesson window") << false;
+    }
+
+    void chosenSize_isKeptAcrossOpeningsFromEitherWindow()
+    {
+        QFETCH(bool, firstFromLesson);
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        tasks::TasksWindow& tasks = fixture.tasks();
+        tasks.show();
+        const auto openFrom = [&](bool lessonWindow) {
+            if (lessonWindow)
+                clickMenu(window, controls(window).mnu_Fokus);
+            else
+                clickMenu(tasks, controls(tasks).mnu_Pylen_Ekran);
+        };
+
+        openFrom(firstFromLesson);
+        FocusWindow& focus = fixture.run->focusWindow();
+        QCOMPARE(focus.textFieldForTest().font().pointSize(), 10);
+        clickListEntry(focus.sizeListForTest(), QStringLiteral("24"));
+        focus.close();
+        QVERIFY(focus.isHidden());
+        openFrom(!firstFromLesson);
+
+        QVERIFY(focus.isVisible());
+        QCOMPARE(focus.textFieldForTest().font().pointSize(), 24);
+        QCOMPARE(focus.sizeListForTest().selectedText(), QStringLiteral("24"));
+        const core::TextList& answerLog = fixture.content().List_Ur[1];
+        QCOMPARE(answerLog.item(content::table::kFocusFontSize), QStringLiteral("24"));
+        QCOMPARE(answerLog.item(content::table::kFocusSizeIndex), QStringLiteral("7"));
+    }
+
+    void menusClosedByTheFlags_openNothing()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = fixture.start();
+        window.show();
+        fixture.tasks().show();
+        clickMenu(window, controls(window).mnu_Fokus);
+        clickMenu(window, controls(window).mnu_Cwqt);
+        clickMenu(fixture.tasks(), controls(fixture.tasks()).mnu_Pylen_Ekran);
+        QVERIFY(!focusWindowShown());
+        QVERIFY(!fixture.run->colourDialogForTest());
+    }
+
+    void designColours_areShownFromCreation_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<ui::ColourValue>("back");
+        QTest::addColumn<ui::ColourValue>("fore"); // 0: not a text box
+        const ui::ColourValue text = ui::kSystemWindowText;
+        const ui::ColourValue highlight = ui::colourValueOf(ui::ColourComponents{125, 110, 105});
+        const auto row = [](const char* control, ui::ColourValue back, ui::ColourValue fore) {
+            QTest::newRow(control) << QString::fromLatin1(control) << back << fore;
+        };
+        row("Dovel", 128, 0);
+        row("Picture_Ur(0)", 128, 0);
+        row("Label_U(0)", 192, 0);
+        row("Label_U(3)", 192, 0);
+        row("Text_U(0)", 32768, text);
+        row("Text_U(1)", 32768, text);
+        row("List_Ur(0)", 32768, 13553353);
+        row("Dovel_n", 128, 0);
+        row("Picture_Un(0)", 128, 0);
+        row("Text_Un(0)", 32768, text);
+        row("Text_Un(1)", 32768, text);
+        row("Text_Un(2)", highlight, text); // the box with the focus from the load
+        row("Text_Un(3)", 32768, text);
+        row("Text_Un(4)", 32768, text);
+    }
+
+    void designColours_areShownFromCreation()
+    {
+        QFETCH(QString, control);
+        QFETCH(ui::ColourValue, back);
+        QFETCH(ui::ColourValue, fore);
+        LessonFixture fixture;
+        fixture.start();
+        const lesson::LessonControls& lesson = controls(fixture.window());
+        const tasks::TasksControls& tasks = controls(fixture.tasks());
+        const std::map<QString, QWidget*> named = {
+            {QStringLiteral("Dovel"), fixture.window().surface()},
+            {QStringLiteral("Picture_Ur(0)"), lesson.Picture_Ur[0]},
+            {QStringLiteral("Label_U(0)"), lesson.Label_U[0]},
+            {QStringLiteral("Label_U(3)"), lesson.Label_U[3]},
+            {QStringLiteral("Text_U(0)"), lesson.Text_U[0]},
+            {QStringLiteral("Text_U(1)"), lesson.Text_U[1]},
+            {QStringLiteral("List_Ur(0)"), lesson.List_Ur[0]},
+            {QStringLiteral("Dovel_n"), fixture.tasks().surface()},
+            {QStringLiteral("Picture_Un(0)"), tasks.Picture_Un[0]},
+            {QStringLiteral("Text_Un(0)"), tasks.Text_Un[0]},
+            {QStringLiteral("Text_Un(1)"), tasks.Text_Un[1]},
+            {QStringLiteral("Text_Un(2)"), tasks.Text_Un[2]},
+            {QStringLiteral("Text_Un(3)"), tasks.Text_Un[3]},
+            {QStringLiteral("Text_Un(4)"), tasks.Text_Un[4]},
+        };
+        QWidget* widget = named.at(control);
+        QVERIFY(hasBackColour(widget, back));
+        if (fore != 0) {
+            QVERIFY(hasForeColour(widget, fore));
+            QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
+            QCOMPARE(widget->font().pointSizeF(), 12.0);
+        }
+    }
+
+    void zapisWithoutChanges_givesEveryTargetTheLessonWindowsScheme()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        // What an earlier, cancelled use of the dialog left in the settings list.
+        core::TextList& settings = fixture.content().List_Un[2];
+        settings.setItem(3, QStringLiteral("65535"));
+        settings.setItem(7, QStringLiteral("16777215"));
+        settings.setItem(11, QStringLiteral("255"));
+        settings.setItem(15, QStringLiteral("0"));
+        settings.setItem(2, QStringLiteral("9"));
+        fixture.run->focusWindow();
+
+        clickMenu(window, controls(window).mnu_Cwqt);
+        QPointer<appearance::ColourDialog> dialog = fixture.run->colourDialogForTest();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        dialog->controlsForTest().mnu_zapis->trigger();
+        QTRY_VERIFY(dialog.isNull());
+
+        const Targets targets = namedTargets(fixture);
+        for (QWidget* control : targets.formBackground)
+            QVERIFY(hasBackColour(control, 128));
+        for (QWidget* control : targets.captions)
+            QVERIFY(hasBackColour(control, 192));
+        for (QWidget* control : targets.textBoxes) {
+            QVERIFY(hasBackColour(control, 32768));
+            // The system's window text colour passes through as itself.
+            QVERIFY(hasForeColour(control, ui::kSystemWindowText));
+        }
+        for (QWidget* control : targets.fonts) {
+            QCOMPARE(control->font().family(), QStringLiteral("Times New Roman"));
+            QCOMPARE(control->font().pointSizeF(), 12.0);
+        }
+        QCOMPARE(fixture.run->focusWindow().textFieldForTest().font().pointSize(), 10);
+    }
+
+    void schemeAppliedBeforeTheFocusView_createsItHiddenAndColoured()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        clickMenu(window, controls(window).mnu_Cwqt);
+        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
+        showActive(dialog);
+        const appearance::ColourDialog::Controls edit = dialog.controlsForTest();
+        // Text background: green 128 up to 138, then the size 14.
+        QTest::mouseClick(edit.Option1[1], Qt::LeftButton);
+        QTest::keyClick(edit.Slider1[1], Qt::Key_PageUp);
+        clickListEntry(*edit.List_font[1], QStringLiteral("14"));
+        QVERIFY(!focusWindowShown());
+
+        clickMenu(dialog, edit.mnu_zapis);
+
+        QWidget* created = focusWindowShown();
+        QVERIFY(created);
+        QVERIFY(created->isHidden());
+        FocusWindow& focus = fixture.run->focusWindow();
+        QCOMPARE(created, &focus);
+        QVERIFY(hasBackColour(&focus.textFieldForTest(), 138 * 256));
+        QVERIFY(hasBackColour(focus.surface(), 128));
+        QVERIFY(hasBackColour(controls(window).Text_U[1], 138 * 256));
+        QCOMPARE(controls(window).Text_U[1]->font().pointSizeF(), 14.0);
+        QCOMPARE(controls(fixture.tasks()).Text_Un[3]->font().pointSizeF(), 14.0);
+
+        clickMenu(window, controls(window).mnu_Fokus);
+        QVERIFY(focus.isVisible());
+        QVERIFY(hasBackColour(&focus.textFieldForTest(), 138 * 256));
+        // The view's own size stays its own.
+        QCOMPARE(focus.textFieldForTest().font().pointSize(), 10);
+    }
+
+    void focusHighlighting_restoresTheAppliedTextBackground()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        clickMenu(window, controls(window).mnu_Cwqt);
+        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
+        showActive(dialog);
+        QTest::mouseClick(dialog.controlsForTest().Option1[1], Qt::LeftButton);
+        QTest::keyClick(dialog.controlsForTest().Slider1[2], Qt::Key_PageUp);
+        dialog.controlsForTest().mnu_zapis->trigger();
+        const ui::ColourValue applied = 32768 + 10 * 65536;
+
+        tasks::TasksWindow& tasks = fixture.tasks();
+        showActive(tasks);
+        QTest::mouseClick(controls(tasks).Text_Un[0]->viewport(), Qt::LeftButton);
+        QTest::mouseClick(controls(tasks).Text_Un[3]->viewport(), Qt::LeftButton);
+
+        QVERIFY(hasBackColour(controls(tasks).Text_Un[0], applied));
+        QVERIFY(hasBackColour(controls(tasks).Text_Un[2], applied));
+        QVERIFY(hasBackColour(controls(tasks).Text_Un[3],
+                              ui::colourValueOf(ui::ColourComponents{125, 110, 105})));
+    }
+};
+
+QTEST_MAIN(FocusAndColoursTest)
+#include "FocusAndColoursTest.moc"

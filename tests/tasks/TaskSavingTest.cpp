@@ -1,0 +1,189 @@
+#include "FileSizeLimit.h"
+#include "TasksDriver.h"
+#include "TestFiles.h"
+#include "content/LessonTables.h"
+#include "core/CodePage.h"
+
+#include <QDir>
+#include <QTest>
+
+using testing_support::readFile;
+using testing_support::TasksDriver;
+using namespace content::table;
+
+namespace {
+
+// The pupil replaces whatever the answer box holds with the answer, key by key.
+void typeAnswer(TasksDriver& driver, const QString& answer)
+{
+    ui::TextBox* box = driver.boxes().Text_Un[kAnswerBox];
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar key : answer) {
+        if (key == QLatin1Char('\n'))
+            QTest::keyClick(box, Qt::Key_Return);
+        else // Cyrillic letters too, as a Bulgarian keyboard layout sends them
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(key), Qt::NoModifier);
+    }
+}
+
+const QString kAnswer = QStringLiteral("s = s + a[i];\nсумата");
+const QString kAnswerCrLf = QStringLiteral("s = s + a[i];\r\nсумата");
+
+} // namespace
+
+// "Запис" in the tasks window: the file of the task in progress, its exact bytes, and what the
+// pupil is told when it cannot be written.
+class TaskSavingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedFile_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("answer");    // typed; null: the box is left as it is
+        QTest::addColumn<qint64>("runSeconds"); // the task's clock runs this long first
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("text"); // the file's text, written in Windows-1251
+
+        const content::LessonContent lesson = content::builtInLesson();
+        const QStringList task2 = lesson.Uslowie_L[2].items().mid(2, 4);
+        QCOMPARE(task2.size(), 4);
+        // The statement: an empty line, four lines, four empty lines.
+        QTest::newRow("statement and answer")
+            << 2 << kAnswer << qint64(0) << 1 << "ZEB1_02.TXT"
+            << QStringLiteral("Условие на задачата:\r\n\r\n") + task2.join(QStringLiteral("\r\n")) +
+                   QStringLiteral("\r\n\r\n\r\n\r\n\r\nПредставено решение:\r\n") + kAnswerCrLf;
+        QTest::newRow("answer only")
+            << 1 << kAnswer << qint64(0) << 2 << "ZEB1_01.TXT" << kAnswerCrLf;
+        QTest::newRow("empty answer") << 1 << "" << qint64(0) << 2 << "ZEB1_01.TXT"
+                                      << "";
+        QTest::newRow("author's solution")
+            << 1 << QString() << qint64(21) << 3 << "ZEB1_01.TXT"
+            << QStringLiteral("\r\n") +
+                   lesson.Uslowie_L[1].items().mid(11).join(QStringLiteral("\r\n"));
+        QTest::newRow("refused solution") << 2 << QString() << qint64(3001) << 3 << "ZEB1_02.TXT"
+                                          << "Нямате достъп за раглеждане на решението!";
+        QTest::newRow("solution not shown yet") << 1 << QString() << qint64(0) << 3 << "ZEB1_01.TXT"
+                                                << "";
+    }
+
+    void savedFile()
+    {
+        QFETCH(int, task);
+        QFETCH(QString, answer);
+        QFETCH(qint64, runSeconds);
+        QFETCH(int, kind);
+        QFETCH(QString, fileName);
+        QFETCH(QString, text);
+
+        TasksDriver driver;
+        driver.open(TasksDriver::tasksOpen().flag(11).flag(15));
+        if (task != 1)
+            driver.clickTask(task);
+        if (!answer.isNull())
+            typeAnswer(driver, answer);
+        driver.tick(static_cast<int>(runSeconds), 1000);
+        driver.platform.shown.clear();
+
+        driver.boxes().mnu_ZapReshen[kind]->trigger();
+        const QByteArray bytes = readFile(driver.folder.filePath(fileName));
+        QCOMPARE(bytes, core::toWindows1251(text));
+        QCOMPARE(bytes.size(), text.size());      // one byte a character, CR LF as they stand
+        QVERIFY(driver.platform.shown.isEmpty()); // a save is not confirmed
+        QCOMPARE(QDir(driver.folder.path()).entryList({QStringLiteral("*.TXT")}),
+                 QStringList{fileName});
+    }
+
+    void saveAgain_replacesTheTasksFile()
+    {
+        TasksDriver driver;
+        driver.open(TasksDriver::tasksOpen().flag(11));
+        typeAnswer(driver, QStringLiteral("първи опит, доста по-дълъг от втория"));
+        driver.boxes().mnu_ZapReshen[2]->trigger();
+        typeAnswer(driver, QStringLiteral("втори"));
+        driver.boxes().mnu_ZapReshen[3]->trigger();
+        QCOMPARE(readFile(driver.folder.filePath(QStringLiteral("ZEB1_01.TXT"))), QByteArray());
+        driver.boxes().mnu_ZapReshen[2]->trigger();
+        QCOMPARE(readFile(driver.folder.filePath(QStringLiteral("ZEB1_01.TXT"))),
+                 core::toWindows1251(QStringLiteral("втори")));
+    }
+
+    // The lesson started with the task list closed: a save opens it, a failed one does not.
+    void unwritable_isReportedAndChangesNothing_data()
+    {
+        QTest::addColumn<bool>("folderInTheWay");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in the way of the file")
+            << true << QStringLiteral("На мястото на файла има папка (");
+        QTest::newRow("the folder is gone") << false << QStringLiteral("Папката не съществува (");
+    }
+
+    void unwritable_isReportedAndChangesNothing()
+    {
+        QFETCH(bool, folderInTheWay);
+        QFETCH(QString, reason);
+
+        TasksDriver driver;
+        driver.open(TasksDriver::tasksOpen().flag(1, 0).flag(11));
+        const QDir lessonFolder(driver.folder.path());
+        QVERIFY(!driver.boxes().List_Un[1]->isEnabled());
+        if (folderInTheWay)
+            QVERIFY(lessonFolder.mkdir(QStringLiteral("ZEB1_01.TXT")));
+        else
+            driver.platform.directory = lessonFolder.filePath(QStringLiteral("изтрита"));
+        const QString path =
+            QDir(driver.platform.directory).filePath(QStringLiteral("ZEB1_01.TXT"));
+        typeAnswer(driver, kAnswer);
+        driver.platform.shown.clear();
+
+        driver.boxes().mnu_ZapReshen[2]->trigger();
+        QCOMPARE(driver.platform.shown.size(), 1);
+        const core::Message& report = driver.platform.shown[0];
+        QCOMPARE(report.style, 16);
+        QCOMPARE(report.title, QStringLiteral("Електронен урок"));
+        QVERIFY2(report.text.startsWith(
+                     QStringLiteral("4\r\nРешението не можа да бъде записано във файла\r\n") +
+                     QDir::toNativeSeparators(path) + QStringLiteral("\r\nПричина: ") + reason),
+                 qPrintable(report.text));
+        QVERIFY(!driver.boxes().List_Un[1]->isEnabled());
+        QCOMPARE(driver.boxText(kAnswerBox), kAnswerCrLf);
+
+        // Once the way is clear, the same save succeeds and opens the task list.
+        if (folderInTheWay)
+            QVERIFY(lessonFolder.rmdir(QStringLiteral("ZEB1_01.TXT")));
+        driver.platform.directory = lessonFolder.path();
+        driver.boxes().mnu_ZapReshen[2]->trigger();
+        QCOMPARE(driver.platform.shown.size(), 1);
+        QVERIFY(driver.boxes().List_Un[1]->isEnabled());
+        QCOMPARE(readFile(lessonFolder.filePath(QStringLiteral("ZEB1_01.TXT"))),
+                 core::toWindows1251(kAnswerCrLf));
+    }
+
+    void fullDisk_keepsTheEarlierFile()
+    {
+        TasksDriver driver;
+        driver.open(TasksDriver::tasksOpen().flag(11));
+        const QString path = driver.folder.filePath(QStringLiteral("ZEB1_01.TXT"));
+        typeAnswer(driver, QStringLiteral("отговорът, записан по-рано"));
+        driver.boxes().mnu_ZapReshen[2]->trigger();
+        const QByteArray earlier = readFile(path);
+        QVERIFY(!earlier.isEmpty());
+        typeAnswer(driver, QStringLiteral("нов и по-дълъг отговор ").repeated(20));
+        driver.platform.shown.clear();
+        // The child tells by its exit code whether the pupil was told.
+        const int result = testing_support::runWithFileSizeLimit(16, [&] {
+            driver.boxes().mnu_ZapReshen[2]->trigger();
+            const bool told = driver.platform.shown.size() == 1 &&
+                              driver.platform.shown[0].text.startsWith(QStringLiteral("4\r\n"));
+            return told ? 0 : 1;
+        });
+        QCOMPARE(result, 0);
+        QCOMPARE(readFile(path), earlier);
+    }
+};
+
+QTEST_MAIN(TaskSavingTest)
+#include "TaskSavingTest.moc"
