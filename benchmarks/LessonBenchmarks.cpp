@@ -95,6 +95,39 @@ void tasksTimerTick(benchmark::State& state)
 }
 BENCHMARK(tasksTimerTick)->Arg(0)->Arg(1)->Arg(2);
 
+// One tick of the lesson window's timer while the pupil's work keeps changing: the journal
+// is written every two seconds of real time, and the ticks between only read the clock.
+void lessonTimerTickWithJournal(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    QTemporaryDir journalFolder;
+    SilentPlatform platform(folder.path());
+    lesson::LessonRun run(platform, content::builtInLesson(), {journalFolder.path()});
+    lesson::LessonWindow& window = run.lessonWindow();
+    for (auto _ : state) {
+        run.answersChanged();
+        window.Timer1_Timer();
+    }
+}
+BENCHMARK(lessonTimerTickWithJournal);
+
+// One write of the journal, from gathering the work to the file on disk.
+void journalWrite(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    QTemporaryDir journalFolder;
+    SilentPlatform platform(folder.path());
+    lesson::LessonRun run(platform, content::builtInLesson(), {journalFolder.path()});
+    run.lessonWindow();
+    for (int task = 1; task <= 20; ++task)
+        run.content().List_Un[3].setItem(task, QStringLiteral("int a[10];\r\n").repeated(20));
+    for (auto _ : state) {
+        run.workChanged();
+        run.saveWorkNow();
+    }
+}
+BENCHMARK(journalWrite)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char* argv[])

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "journal/JournalStore.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "ui/DesktopPlatform.h"
@@ -44,7 +45,10 @@ int main(int argc, char* argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    // The desktop entry and the icon the menu shows belong to the lesson's windows too.
+    // The desktop entry and the icon the menu shows belong to the lesson's windows too. The
+    // name also names the data folder that keeps the journal of the pupil's work, whatever
+    // the program file is called.
+    QApplication::setApplicationName(QStringLiteral("elektronen-urok"));
     QGuiApplication::setDesktopFileName(QStringLiteral("elektronen-urok"));
     QIcon icon;
     for (const int size : {48, 128, 256})
@@ -52,7 +56,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
 
     ui::DesktopPlatform platform;
-    lesson::LessonRun run(platform);
+    lesson::LessonRun run(platform, content::builtInLesson(),
+                          {journal::JournalStore::defaultJournalFolder()});
     run.lessonWindow().show();
     return QApplication::exec();
 }

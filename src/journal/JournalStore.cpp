@@ -49,8 +49,9 @@ JournalStore::JournalStore(const QString& lessonCode, const QString& lessonFolde
 
 QString JournalStore::defaultJournalFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-        .filePath(QStringLiteral("journal"));
+    // Without a data folder the name would be relative, inside the lesson folder.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("journal"));
 }
 
 QString JournalStore::declinedPath() const

@@ -18,7 +18,8 @@ public:
     JournalStore(const QString& lessonCode, const QString& lessonFolder,
                  const QString& journalFolder = defaultJournalFolder());
 
-    // The "journal" folder inside the user's application data folder.
+    // The "journal" folder inside the user's application data folder; empty when the system
+    // names no such folder.
     static QString defaultJournalFolder();
 
     const JournalOwner& owner() const { return m_owner; }

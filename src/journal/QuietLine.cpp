@@ -23,4 +23,16 @@ QString unwrittenJournalLine(const QString& reason)
         .arg(reason);
 }
 
+QString unmovedJournalLine(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Резервният запис на отговорите %1 не можа да бъде преместен: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString unremovedJournalLine(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Резервният запис на отговорите %1 не можа да бъде изтрит: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 } // namespace journal

@@ -14,4 +14,8 @@ QString unusableJournalLine(const QString& path, const QString& reason);
 // The line for a journal that could not be written.
 QString unwrittenJournalLine(const QString& reason);
 
+// The lines for a journal that could not be kept aside, or removed after a clean end.
+QString unmovedJournalLine(const QString& path, const QString& reason);
+QString unremovedJournalLine(const QString& path, const QString& reason);
+
 } // namespace journal

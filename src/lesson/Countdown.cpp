@@ -1,6 +1,7 @@
 // The viewing countdown of the chosen point and the two ribbons: the time ribbon drains
 // while a point is counted down, the progress ribbon turns green point by point.
 
+#include "LessonRun.h"
 #include "LessonWindow.h"
 #include "RibbonGeometry.h"
 #include "content/NumberText.h"
@@ -30,6 +31,7 @@ void LessonWindow::Timer1_Timer()
     ++TickCount;
     if (TickCount % kTicksPerSecond == 0)
         CountdownTick();
+    m_run.timerTick();
 }
 
 void LessonWindow::CountdownTick()
@@ -62,11 +64,37 @@ void LessonWindow::CountdownTick()
                                Shape_Lenta[1]->twips().width, geom[kElapsedHeight]});
 
     if (PointTime[k] == 0) {
-        PointDone[k] = 1;
-        --PointDone[0];
-        if (PointDone[0] == 0 || SettingFlag(kTasksMenuFree) == 1)
-            mnu_Wyprosi->setEnabled(true);
-        AdvanceProgress();
+        finishPoint(k);
+        m_run.workChanged();
+    }
+}
+
+void LessonWindow::finishPoint(int k)
+{
+    PointDone[k] = 1;
+    --PointDone[0];
+    if (PointDone[0] == 0 || SettingFlag(kTasksMenuFree) == 1)
+        mnu_Wyprosi->setEnabled(true);
+    AdvanceProgress();
+}
+
+QList<int> LessonWindow::finishedPoints() const
+{
+    QList<int> points;
+    for (int k = 1; k <= PointCount; ++k) {
+        if (PointDone[k] == 1)
+            points.append(k);
+    }
+    return points;
+}
+
+void LessonWindow::restoreFinishedPoints(const QList<int>& points)
+{
+    for (const int k : points) {
+        if (k < 1 || k > PointCount || PointDone[k] == 1)
+            continue;
+        PointTime[k] = 0;
+        finishPoint(k);
     }
 }
 

@@ -19,17 +19,21 @@ void LessonWindow::Izhod_Click()
     if (messages::Greska_Otgowor1(m_run.platform(), messages::lesson_code::kConfirmExit) !=
         messages::Answer::Yes)
         return;
-    WriteAnswersRecord();
+    // The journal is brought up to date first, and kept when the record could not be written:
+    // the next start offers the answers back instead of losing them.
+    m_run.saveWorkNow();
+    if (WriteAnswersRecord())
+        m_run.endJournal();
     m_run.platform().endProcess();
 }
 
-void LessonWindow::WriteAnswersRecord()
+bool LessonWindow::WriteAnswersRecord()
 {
     core::Platform& platform = m_run.platform();
     if (SettingFlag(kAnswersRecord) == 0)
-        return;
+        return true;
     if (!settings::isWritableDrive(settings::CurrentDriveType(platform)))
-        return;
+        return true;
     const QString name =
         SettingFlag(kScrambledTexts) == 1 ? kAnswersRecordScrambled : kAnswersRecordPlain;
     const content::LessonContent& lesson = m_run.content();
@@ -40,6 +44,7 @@ void LessonWindow::WriteAnswersRecord()
         messages::Greska_Otgowor1(platform, messages::lesson_code::kAnswersRecordFailed,
                                   {QDir::toNativeSeparators(path), *failure});
     }
+    return !failure;
 }
 
 } // namespace lesson

@@ -1,6 +1,8 @@
 #include "LessonRun.h"
 
 #include "LessonWindow.h"
+#include "WorkJournal.h"
+#include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/PictureWindow.h"
 
@@ -8,15 +10,26 @@ namespace lesson {
 
 LessonRun::LessonRun(core::Platform& platform) : LessonRun(platform, content::builtInLesson()) {}
 
-LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson)
+LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson, JournalSetup journal)
     : m_platform(platform), m_content(std::move(lesson)), m_clock(m_systemClock)
 {
+    keepJournal(journal);
 }
 
 LessonRun::LessonRun(core::Platform& platform, content::LessonContent lesson,
-                     const tasks::MonotonicClock& clock)
+                     const tasks::MonotonicClock& clock, JournalSetup journal)
     : m_platform(platform), m_content(std::move(lesson)), m_clock(clock)
 {
+    keepJournal(journal);
+}
+
+void LessonRun::keepJournal(const JournalSetup& journal)
+{
+    if (!journal.folder.isEmpty())
+        m_journal = std::make_unique<WorkJournal>(
+            journal::JournalStore(m_content.lessonCode(), m_platform.currentDirectory(),
+                                  journal.folder),
+            m_clock, [this] { return currentWork(); });
 }
 
 LessonRun::~LessonRun()
@@ -45,6 +58,9 @@ tasks::TasksWindow& LessonRun::tasksWindow()
 void LessonRun::returnToLesson()
 {
     lessonWindow().returnFromTasks();
+    // The end of a stretch of work in the tasks window: the journal is written at once.
+    workChanged();
+    saveWorkNow();
 }
 
 ui::PictureWindow& LessonRun::pictureWindow()
@@ -82,6 +98,28 @@ void LessonRun::applyColourScheme()
     appearance::applyScheme(appearance::schemeOf(m_content.List_Un[2]),
                             {lessonWindow().schemeTargets(), tasksWindow().schemeTargets(),
                              focusWindow().schemeTargets()});
+}
+
+tasks::LevelWindow& LessonRun::levelWindow()
+{
+    if (!m_levelWindow)
+        m_levelWindow = std::make_unique<tasks::LevelWindow>(m_content, *this);
+    return *m_levelWindow;
+}
+
+void LessonRun::showLevelWindow()
+{
+    levelWindow().open();
+}
+
+int LessonRun::offeredTaskCount()
+{
+    return tasksWindow().offeredTaskCount();
+}
+
+void LessonRun::chooseTask(int position)
+{
+    tasksWindow().chooseTaskAt(position);
 }
 
 } // namespace lesson

@@ -4,6 +4,7 @@
 #include "appearance/FocusWindow.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
+#include "tasks/LevelHost.h"
 #include "tasks/MonotonicClock.h"
 #include "tasks/TasksHost.h"
 
@@ -11,30 +12,44 @@
 #include <memory>
 
 namespace tasks {
+class LevelWindow;
 class TasksWindow;
-}
+} // namespace tasks
 
 namespace ui {
 class PictureWindow;
 }
 
+namespace journal {
+struct JournalRecord;
+}
+
 namespace lesson {
 
 class LessonWindow;
+class WorkJournal;
+
+// Where a run keeps the journal of the pupil's work.
+struct JournalSetup
+{
+    // The journal's folder; an empty one keeps no journal.
+    QString folder;
+};
 
 // Everything that lives for one run of the lesson: the content tables (a mutable copy),
 // the platform the run talks to, and the windows, each created and loaded on first touch.
 // It is the switchboard between the windows: whatever concerns more than one of them goes
 // through it, so each window touches only its own controls.
-class LessonRun final : public tasks::TasksHost
+class LessonRun final : public tasks::TasksHost, public tasks::LevelHost
 {
 public:
     explicit LessonRun(core::Platform& platform);
-    // A run of another lesson that fits the same tables.
-    LessonRun(core::Platform& platform, content::LessonContent lesson);
-    // A run whose task clock reads the given clock instead of the system's.
+    // A run of another lesson that fits the same tables; it keeps the journal of the pupil's
+    // work as the setup says.
+    LessonRun(core::Platform& platform, content::LessonContent lesson, JournalSetup journal = {});
+    // A run whose task clock and journal read the given clock instead of the system's.
     LessonRun(core::Platform& platform, content::LessonContent lesson,
-              const tasks::MonotonicClock& clock);
+              const tasks::MonotonicClock& clock, JournalSetup journal = {});
     ~LessonRun();
 
     content::LessonContent& content() { return m_content; }
@@ -44,6 +59,7 @@ public:
     tasks::TasksWindow& tasksWindow();
     ui::PictureWindow& pictureWindow() override;
     appearance::FocusWindow& focusWindow();
+    tasks::LevelWindow& levelWindow();
 
     // What the lesson window asks of the run: the colour and font dialog on the settings list
     // as it stands, created when there is none; its "Запис" applies the scheme to every window.
@@ -53,10 +69,28 @@ public:
     // What the tasks window asks of the run.
     void returnToLesson() override;
     void showFocusView(const QString& text, appearance::FocusWindow::Editing editing) override;
-    // The level and type window is not part of this program yet, so its menu opens nothing.
-    void showLevelWindow() override {}
+    void showLevelWindow() override;
+
+    // What the level and type window asks of the run.
+    int offeredTaskCount() override;
+    void chooseTask(int position) override;
+
+    // The journal of the pupil's work (RunJournal.cpp). The windows say what changed and when
+    // their timers tick; the run decides when the journal is written.
+    void answersChanged() override;
+    void taskChanged() override;
+    void timerTick() override;
+    void workChanged();
+    // At start, once the configuration is applied: offers back the work of an interrupted run.
+    void offerInterruptedWork();
+    // Writes at once what has changed, before the answers record is written.
+    void saveWorkNow();
+    // The lesson has ended cleanly: the journal is removed.
+    void endJournal();
 
 private:
+    void keepJournal(const JournalSetup& journal);
+    journal::JournalRecord currentWork() const;
     // Gives every window's targets the scheme the settings list holds.
     void applyColourScheme();
 
@@ -64,8 +98,10 @@ private:
     content::LessonContent m_content;
     tasks::ElapsedTimerClock m_systemClock;
     const tasks::MonotonicClock& m_clock;
+    std::unique_ptr<WorkJournal> m_journal;
     // The tasks window goes after the lesson window that lays out its controls.
     std::unique_ptr<ui::PictureWindow> m_pictureWindow;
+    std::unique_ptr<tasks::LevelWindow> m_levelWindow;
     std::unique_ptr<tasks::TasksWindow> m_tasksWindow;
     std::unique_ptr<LessonWindow> m_lessonWindow;
     std::unique_ptr<appearance::FocusWindow> m_focusWindow;

@@ -9,6 +9,7 @@
 #include "settings/Flags.h"
 #include "settings/LessonConfig.h"
 #include "settings/SettingFlag.h"
+#include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 
 #include <QMenu>
@@ -63,6 +64,7 @@ void LessonWindow::Form_Load()
     FillPlan();
     tasksWindow().ApplyAdditionalTasksFlag();
     lesson.List_Ur[1].setItem(content::table::kChosenTask, QStringLiteral("0"));
+    m_run.offerInterruptedWork();
     Timer1.start();
 }
 
@@ -96,6 +98,7 @@ void LessonWindow::ApplyFlags()
     // at start-up neither has a selection, so there is nothing to copy.
     if (SettingFlag(kColourMenu) == 0)
         mnu_Cwqt->setEnabled(false);
+    m_run.levelWindow().ApplyFlags();
     if (SettingFlag(kAdditionalMaterial) == 0)
         Sydyrv_pla[1]->setEnabled(false);
     if (SettingFlag(kLessonMaterial) == 0) {

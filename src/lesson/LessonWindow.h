@@ -104,6 +104,10 @@ public:
 
     // Viewing countdown and ribbons (Countdown.cpp).
     void Timer1_Timer();
+    // The points viewed for their full time, and marking them so again when the journal of the
+    // pupil's work is restored: their countdowns done, the progress ribbon advanced.
+    QList<int> finishedPoints() const;
+    void restoreFinishedPoints(const QList<int>& points);
 
     // The tests' way to the controls and the state; defined with the tests.
     class TestAccess;
@@ -121,8 +125,10 @@ private:
     // Seconds point k must be viewed, as the viewing-time table holds them now.
     qint16 viewingSeconds(int point) const;
     std::vector<ui::TwipsPlaceable*> laidOutControls();
-    void WriteAnswersRecord();
+    // False only when the record was due and could not be written.
+    bool WriteAnswersRecord();
     void CountdownTick();
+    void finishPoint(int k);
     void StopCountdown();
     void AdvanceProgress();
     void InitTimeRibbon(int row);

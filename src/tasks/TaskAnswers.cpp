@@ -38,6 +38,24 @@ QString TasksWindow::Fn_Decrypt(const QString& text) const
     return readableLine(text, scrambledTexts());
 }
 
+int TasksWindow::answerTask() const
+{
+    return List_Un[1]->selectedIndex() < 0 ? 0 : CurrentTask;
+}
+
+QString TasksWindow::answerText() const
+{
+    return Text_Un[kAnswerBox]->text();
+}
+
+void TasksWindow::restoreAnswers(const std::map<int, QString>& answers)
+{
+    for (const auto& [task, text] : answers)
+        m_lesson.List_Un[3].setItem(task, text);
+    // The box belongs to the current task: showing another task stores the box first.
+    Text_Un[kAnswerBox]->setText(m_lesson.List_Un[3].item(CurrentTask));
+}
+
 void TasksWindow::setAnswerEditable(bool editable)
 {
     Text_Un[kAnswerBox]->setReadOnly(!editable);

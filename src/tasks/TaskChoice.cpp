@@ -104,6 +104,7 @@ void TasksWindow::ShowTask()
     ShowTaskPicture(n);
     Text_Un[kStatementBox]->setText(statementText(m_lesson, n, scrambledTexts()));
     Text_Un[kAnswerBox]->setText(m_lesson.List_Un[3].item(n));
+    m_host.taskChanged();
 }
 
 } // namespace tasks

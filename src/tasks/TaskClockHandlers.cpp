@@ -30,6 +30,8 @@ bool TasksWindow::confirmWithClockStopped(int code)
 
 void TasksWindow::Timer_n_Timer()
 {
+    // The run writes the journal of the pupil's work when it is due.
+    m_host.timerTick();
     // Emptiness is asked of the documents: the tick must not copy their texts.
     const TickStep step =
         m_taskClock.tick({.solutionShown = !Text_Un[kSolutionBox]->document()->isEmpty(),

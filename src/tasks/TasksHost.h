@@ -8,9 +8,9 @@ class PictureWindow;
 
 namespace tasks {
 
-// What the tasks window asks of the run that owns it: the way back to the lesson and the
-// windows the run keeps for every working window. The run implements it, so this library
-// never depends on the lesson window.
+// What the tasks window asks of the run that owns it: the way back to the lesson, the
+// windows the run keeps for every working window, and the journal of the pupil's work, which
+// the run keeps. The run implements it, so this library never depends on the lesson window.
 class TasksHost
 {
 public:
@@ -22,6 +22,12 @@ public:
     virtual void showFocusView(const QString& text, appearance::FocusWindow::Editing editing) = 0;
     // Opens the window of task levels and kinds.
     virtual void showLevelWindow() = 0;
+    // The text in the answer box has changed.
+    virtual void answersChanged() = 0;
+    // Another task (or the same one afresh) is on the screen.
+    virtual void taskChanged() = 0;
+    // A tick of the window's running timer.
+    virtual void timerTick() = 0;
 
 protected:
     ~TasksHost() = default;

@@ -81,6 +81,9 @@ void TasksWindow::createControls()
         }
     }
     Text_Un[5]->hide();
+    // Each keystroke in the answer box is work the journal of the pupil's work keeps.
+    connect(Text_Un[kAnswerBox], &QPlainTextEdit::textChanged, this,
+            [this] { m_host.answersChanged(); });
 
     Chasownik_Label[0] = new ui::Label(surface);
     Chasownik_Label[0]->moveTwips({480, 3750, 1095, 375});
@@ -102,7 +105,8 @@ void TasksWindow::createMenus()
                                    [this] { m_host.showLevelWindow(); });
     mnu_Pylen_Ekran =
         addMenuBarAction(QStringLiteral("Фокус"), [this] { mnu_Pylen_Ekran_Click(); });
-    mnu_All_zadachi = addMenuBarAction(QStringLiteral("Допълнително"), [] {});
+    mnu_All_zadachi =
+        addMenuBarAction(QStringLiteral("Допълнително"), [this] { mnu_All_zadachi_Click(); });
     mnu_All_zadachi->setEnabled(false);
     zap_resheshenie = addMenuBarMenu(QStringLiteral("Запис"));
     const std::array<QString, 4> captions = {QString(), QStringLiteral("Запис условие+решение"),

@@ -13,6 +13,7 @@
 
 #include <QTimer>
 #include <array>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -97,9 +98,24 @@ public:
     // RemainingTime: the seconds left for the current task.
     double remainingSeconds() const { return m_taskClock.remainingSeconds(); }
 
+    // The set of tasks on offer (TaskSet.cpp).
+    void mnu_All_zadachi_Click();
+    int offeredTaskCount() const { return List_Un[1]->count(); }
+    // A choice made in the level and type window, as the pupil's click on `position` of the
+    // task list would make it, except that the chosen task starts with its full time;
+    // `position` is one the list has.
+    void chooseTaskAt(int position);
+
     // Answers, hints and solutions (TaskAnswers.cpp).
     void Text_Un_GotFocus(int index);
     QString Fn_Decrypt(const QString& text) const;
+
+    // What the journal of the pupil's work reads and puts back (TaskAnswers.cpp): the task
+    // whose answer the answer box holds, 0 while no task is chosen, and the box's text.
+    int answerTask() const;
+    QString answerText() const;
+    // Puts answers back into the answers list, and the current task's into the answer box.
+    void restoreAnswers(const std::map<int, QString>& answers);
 
     // Focus view and colours (TasksAppearance.cpp).
     void mnu_Pylen_Ekran_Click();

@@ -94,6 +94,17 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         runClickHandler();
 }
 
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the first item current when a list without one takes the focus: that is no
+    // choice, and the first arrow key must still choose the first item.
+    const int before = currentRow();
+    const QScopedValueRollback quiet(m_quiet, true);
+    QListWidget::focusInEvent(event);
+    if (before < 0 && currentRow() >= 0)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void ListBox::runClickHandler()
 {
     if (m_onClick)

@@ -13,11 +13,13 @@
 
 namespace testing_support {
 
-// A whole run of the lesson in a folder of its own, with a scripted platform and a task
-// clock that moves only when the test moves it.
+// A whole run of the lesson in a folder of its own, with a scripted platform and a clock that
+// moves only when the test moves it; the journal of the pupil's work is kept in another
+// temporary folder.
 struct LessonFixture
 {
     QTemporaryDir folder;
+    QTemporaryDir journalFolder;
     FakePlatform platform;
     FakeClock clock;
     std::unique_ptr<lesson::LessonRun> run;
@@ -34,7 +36,8 @@ struct LessonFixture
 
     lesson::LessonWindow& startWith(content::LessonContent lesson)
     {
-        run = std::make_unique<lesson::LessonRun>(platform, std::move(lesson), clock);
+        run = std::make_unique<lesson::LessonRun>(platform, std::move(lesson), clock,
+                                                  lesson::JournalSetup{journalFolder.path()});
         return run->lessonWindow();
     }
 
@@ -56,11 +59,13 @@ struct LessonFixture
     tasks::TasksWindow& tasks() { return run->tasksWindow(); }
     content::LessonContent& content() { return run->content(); }
 
-    // Runs the lesson window's timer for the given number of seconds.
+    // Runs the lesson window's timer for the given number of seconds, the clock moving with it.
     void runSeconds(int seconds)
     {
-        for (int tick = 0; tick < seconds * 10; ++tick)
+        for (int tick = 0; tick < seconds * 10; ++tick) {
+            clock.now += 100;
             window().Timer1_Timer();
+        }
     }
 };
 

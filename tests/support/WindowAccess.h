@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/LessonWindow.h"
+#include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 
 // The named way in which tests (and the screenshots tool) set up and read the windows'
@@ -19,6 +20,12 @@ class tasks::TasksWindow::TestAccess
 public:
     static TasksControls& controls(TasksWindow& window) { return window; }
     static TasksState& state(TasksWindow& window) { return window; }
+};
+
+class tasks::LevelWindow::TestAccess
+{
+public:
+    static LevelControls& controls(LevelWindow& window) { return window; }
 };
 
 namespace testing_support {
@@ -42,6 +49,11 @@ inline tasks::TasksControls& controls(tasks::TasksWindow& window)
 inline tasks::TasksState& state(tasks::TasksWindow& window)
 {
     return tasks::TasksWindow::TestAccess::state(window);
+}
+
+inline tasks::LevelControls& controls(tasks::LevelWindow& window)
+{
+    return tasks::LevelWindow::TestAccess::controls(window);
 }
 
 } // namespace testing_support

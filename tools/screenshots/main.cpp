@@ -1,11 +1,13 @@
 // Takes screenshots of the lesson's windows in the states a visitor should see: the lesson
-// at its design size and doubled, a point being counted down, the tasks window and the
-// full-size picture. Run it in a folder that holds a configuration file; it writes PNG files
-// into the folder given as its argument. Messages are answered without showing them.
+// at its design size and doubled, a point being counted down, the tasks window, the
+// full-size picture and the level and type window. Run it in a folder that holds a
+// configuration file; it writes PNG files into the folder given as its argument. Messages
+// are answered without showing them.
 
 #include "WindowAccess.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
+#include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/DesktopPlatform.h"
 #include "ui/PictureWindow.h"
@@ -81,5 +83,8 @@ int main(int argc, char* argv[])
     controls(tasks).Text_Un[0]->setText(QStringLiteral("#include<iostream>\r\nint main()\r\n{"));
     tasks.Timer_n_Timer(); // the task clock's label shows the seconds left
     save(tasks, folder, QStringLiteral("tasks.png"));
+
+    controls(tasks).mnu_Tip_Wid->trigger();
+    save(run.levelWindow(), folder, QStringLiteral("levels.png"));
     return 0;
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "journal/JournalStore.h"
+#include "journal/JournalWriter.h"
+#include "tasks/MonotonicClock.h"
+
+#include <functional>
+#include <optional>
+
+namespace lesson {
+
+// The journal of the pupil's work for one run of the lesson: written while the lesson runs,
+// read back at its start, removed at its clean end. Its troubles never reach the pupil: each
+// is one line on standard error, and the lesson goes on.
+class WorkJournal
+{
+public:
+    // The pupil's work as it is now: the answers, the task in progress with its time and the
+    // finished points. The journal adds whose work it is and when it was written.
+    using Snapshot = std::function<journal::JournalRecord()>;
+
+    WorkJournal(journal::JournalStore store, const tasks::MonotonicClock& clock, Snapshot snapshot);
+
+    // The journal an unclean end of this lesson in this folder left behind, when it holds work
+    // worth offering back. One that cannot be used is ignored; one from a newer program is
+    // kept aside first, so that this program's first write does not destroy it.
+    std::optional<journal::JournalRecord> leftBehind() const;
+    // The pupil chose not to restore the journal: it is kept aside for a teacher.
+    void keepAside() const;
+    // The lesson has ended cleanly: the journal is no longer needed.
+    void remove() const;
+
+    void markChanged() { m_writer.markChanged(); }
+    // A tick of the running timer: reads the clock and, at most every two seconds, writes.
+    void tick() { m_writer.tick(m_clock.nowMs()); }
+    void flushNow() { m_writer.flushNow(); }
+
+private:
+    std::optional<QString> write() const;
+
+    journal::JournalStore m_store;
+    const tasks::MonotonicClock& m_clock;
+    Snapshot m_snapshot;
+    journal::JournalWriter m_writer;
+};
+
+} // namespace lesson

@@ -1,0 +1,218 @@
+// The journal of the pupil's work through the real program: answers typed into two tasks
+// survive a SIGKILL, come back at the next start and reach the answers record at "Изход".
+//
+// The program runs on the X display that xvfb-run gives this test, in a home and a lesson
+// folder of its own, and is driven as a pupil drives it: xdotool's mouse clicks and keys. Where
+// to click is read from the same windows built in this process on the offscreen platform, with
+// the same configuration, fonts and style, so no place is guessed. Message boxes are answered
+// with the keyboard: Tab and Space for "Да" where "Не" is the default, Return where "Да" is.
+
+#include "ConfigFileBuilder.h"
+#include "FakePlatform.h"
+#include "TestFiles.h"
+#include "WindowAccess.h"
+#include "core/CodePage.h"
+#include "journal/JournalStore.h"
+#include "lesson/LessonRun.h"
+
+#include <QDeadlineTimer>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using testing_support::controls;
+
+namespace {
+
+constexpr int kPatienceMs = 20000;
+const QString kFirstAnswer = QStringLiteral("int a[10];");
+const QString kSecondAnswer = QStringLiteral("cout << a[0];");
+const QString kLessonTitle = QStringLiteral("^Програмиран урок");
+const QString kTasksTitle = QStringLiteral("^Комбиниран урок");
+const QString kMessageTitle = QStringLiteral("^Електронен урок$");
+
+// What the pupil clicks, in the coordinates of the window it belongs to.
+struct Places
+{
+    QPoint tasksMenu;
+    QPoint exitMenu;
+    QPoint answerBox;
+    QPoint task2;
+};
+
+QPoint inWindow(const QWidget& widget, QPoint at)
+{
+    return widget.mapTo(widget.window(), at);
+}
+
+// The places in the lesson's own windows, laid out in this process as the program lays them out.
+Places placesIn(const QString& lessonFolder)
+{
+    testing_support::FakePlatform platform;
+    platform.directory = lessonFolder;
+    lesson::LessonRun run(platform);
+    lesson::LessonWindow& window = run.lessonWindow();
+    window.show();
+    const QMenuBar& menus = *window.menuBar();
+    Places places;
+    places.tasksMenu = inWindow(menus, menus.actionGeometry(controls(window).mnu_Wyprosi).center());
+    places.exitMenu = inWindow(menus, menus.actionGeometry(controls(window).Izhod).center());
+    controls(window).mnu_Wyprosi->trigger();
+    tasks::TasksControls& tasks = controls(run.tasksWindow());
+    places.answerBox = inWindow(*tasks.Text_Un[0], tasks.Text_Un[0]->rect().center());
+    const QListWidget& list = *tasks.List_Un[1];
+    places.task2 = inWindow(*list.viewport(), list.visualItemRect(list.item(1)).center());
+    return places;
+}
+
+// Window names are UTF-8 only where the locale says so, for the program and for xdotool.
+QProcessEnvironment utf8Environment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
+QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(utf8Environment());
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(kPatienceMs);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The visible windows of the program whose name matches.
+QString windowsOf(const QProcess& program, const QString& name)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(program.processId()), QStringLiteral("--name"), name});
+}
+
+// The program's visible window whose name matches, once it has appeared.
+QString windowOf(const QProcess& program, const QString& name)
+{
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!deadline.hasExpired()) {
+        const QString found = windowsOf(program, name);
+        if (!found.isEmpty())
+            return found.section(QLatin1Char('\n'), 0, 0);
+        QThread::msleep(100);
+    }
+    return QString();
+}
+
+void click(const QString& window, QPoint at)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+             window, QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
+
+void typeText(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+// Answers the message box with the keys and waits until it has closed.
+bool answer(const QProcess& program, const QStringList& keys)
+{
+    const QString messageBox = windowOf(program, kMessageTitle);
+    if (messageBox.isEmpty())
+        return false;
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), messageBox});
+    xdotool(QStringList{QStringLiteral("key")} + keys);
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!windowsOf(program, kMessageTitle).isEmpty()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// The answers the journal holds now, blanks around them left out.
+QStringList journalledAnswers(const journal::JournalStore& store)
+{
+    QStringList answers;
+    for (const auto& [task, text] : store.read().record.answers)
+        answers.append(text.trimmed());
+    return answers;
+}
+
+} // namespace
+
+class JournalEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedLesson_givesItsAnswersBack()
+    {
+        QTemporaryDir home;
+        QTemporaryDir lessonFolder;
+        testing_support::ConfigFileBuilder().flag(1).flag(12).flag(16).writeTo(lessonFolder.path());
+        const Places places = placesIn(lessonFolder.path());
+
+        QProcessEnvironment environment = utf8Environment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        QProcess program;
+        program.setProgram(QStringLiteral(LESSON_PROGRAM));
+        program.setWorkingDirectory(lessonFolder.path());
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const journal::JournalStore store(
+            QStringLiteral("ZEB1"), lessonFolder.path(),
+            home.filePath(QStringLiteral("data/elektronen-urok/journal")));
+
+        // The first run: two answers, then the process is killed.
+        program.start();
+        QVERIFY(program.waitForStarted());
+        const QString lessonWindow = windowOf(program, kLessonTitle);
+        QVERIFY(!lessonWindow.isEmpty());
+        click(lessonWindow, places.tasksMenu);
+        const QString tasksWindow = windowOf(program, kTasksTitle);
+        QVERIFY(!tasksWindow.isEmpty());
+        click(tasksWindow, places.answerBox);
+        typeText(kFirstAnswer);
+        click(tasksWindow, places.task2);
+        QVERIFY(answer(program, {QStringLiteral("Tab"), QStringLiteral("space")}));
+        click(tasksWindow, places.answerBox);
+        typeText(kSecondAnswer);
+        QTRY_COMPARE_WITH_TIMEOUT(journalledAnswers(store),
+                                  (QStringList{kFirstAnswer, kSecondAnswer}), kPatienceMs);
+        program.kill();
+        QVERIFY(program.waitForFinished(kPatienceMs));
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+
+        // The second run: the work comes back, and "Изход" writes it into the record.
+        program.start();
+        QVERIFY(program.waitForStarted());
+        QVERIFY(answer(program, {QStringLiteral("Return")}));
+        const QString restoredLesson = windowOf(program, kLessonTitle);
+        QVERIFY(!restoredLesson.isEmpty());
+        click(restoredLesson, places.exitMenu);
+        QVERIFY(answer(program, {QStringLiteral("Tab"), QStringLiteral("space")}));
+        QVERIFY(program.waitForFinished(kPatienceMs));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+
+        const QString record = core::fromWindows1251(testing_support::readFile(
+            QDir(lessonFolder.path()).filePath(QStringLiteral("OTGOWORI.TXT"))));
+        QVERIFY2(
+            record.contains(QStringLiteral("Задача  1\r\n")) && record.contains(kFirstAnswer) &&
+                record.contains(QStringLiteral("Задача  2\r\n")) && record.contains(kSecondAnswer),
+            qPrintable(record));
+        QVERIFY(!QFile::exists(store.path()));
+    }
+};
+
+QTEST_MAIN(JournalEndToEndTest)
+#include "JournalEndToEndTest.moc"

@@ -1,0 +1,296 @@
+#include "LessonFixture.h"
+#include "TestFiles.h"
+#include "core/CodePage.h"
+#include "journal/JournalFormat.h"
+#include "journal/JournalStore.h"
+#include "lesson/RibbonGeometry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using testing_support::ConfigFileBuilder;
+using testing_support::controls;
+using testing_support::LessonFixture;
+using testing_support::readFile;
+using testing_support::state;
+
+namespace {
+
+const QString kFirstAnswer = QStringLiteral("int a[10];");
+const QString kSecondAnswer = QStringLiteral("cout << a[0];");
+// The answers list holds a blank for each task not yet answered, and the answer box shows it:
+// what the pupil types goes in front of it. Only task 1's blank is gone, stored from the empty
+// box when the tasks window first shows a task.
+const QString kSecondAnswerTyped = kSecondAnswer + QLatin1Char(' ');
+
+// The task list, the plan with its progress ribbon, the answers record, the tasks menu free.
+ConfigFileBuilder journalConfig()
+{
+    return ConfigFileBuilder().flag(1).flag(10).flag(12).flag(16).flag(19);
+}
+
+journal::JournalStore storeOf(const LessonFixture& fixture)
+{
+    return journal::JournalStore(QStringLiteral("ZEB1"), fixture.folder.path(),
+                                 fixture.journalFolder.path());
+}
+
+journal::JournalRecord journalOf(const LessonFixture& fixture)
+{
+    const journal::JournalReading reading = storeOf(fixture).read();
+    if (reading.error != journal::JournalError::None)
+        qWarning("journal: %s", qPrintable(journal::describe(reading.error)));
+    return reading.record;
+}
+
+// Moves the run's time on by the given milliseconds, one 100 ms tick after another.
+void tickFor(LessonFixture& fixture, int milliseconds)
+{
+    for (int passed = 0; passed < milliseconds; passed += 100) {
+        fixture.clock.now += 100;
+        fixture.run->timerTick();
+    }
+}
+
+tasks::TasksWindow& openTasks(LessonFixture& fixture)
+{
+    controls(fixture.window()).mnu_Wyprosi->trigger();
+    return fixture.tasks();
+}
+
+void typeAnswer(tasks::TasksWindow& tasks, const QString& text)
+{
+    QTest::keyClicks(controls(tasks).Text_Un[0], text);
+}
+
+// Clicks the task in the task list; the change of task is confirmed.
+void clickTask(LessonFixture& fixture, int task)
+{
+    ui::ListBox& list = *controls(fixture.tasks()).List_Un[1];
+    fixture.platform.answers = {core::Button::Yes};
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(task - 1)).center());
+}
+
+// A run that views point 1 to its end and answers tasks 1 and 2, then ends without "Изход"
+// while the second answer is still only in the answer box; then the run that starts after it,
+// with the answer to the question whether to restore the work.
+void interruptedRun(LessonFixture& fixture, core::Button restore)
+{
+    fixture.startWithPlanOpen(journalConfig());
+    controls(fixture.window()).List_Ur[0]->select(0);
+    fixture.runSeconds(10);
+    tasks::TasksWindow& tasks = openTasks(fixture);
+    typeAnswer(tasks, kFirstAnswer);
+    clickTask(fixture, 2);
+    typeAnswer(tasks, kSecondAnswer);
+    tickFor(fixture, 2100);
+    fixture.run.reset();
+
+    fixture.platform.shown.clear();
+    fixture.platform.answers = {restore};
+    const ConfigFileBuilder config = journalConfig();
+    fixture.start(&config);
+}
+
+} // namespace
+
+// The journal of the pupil's work as the lesson keeps it: written while the lesson runs,
+// offered back after an unclean end, removed at a clean one.
+class WorkJournalTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typing_isJournalledTwoSecondsLaterWithTheBoxText()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = journalConfig();
+        fixture.start(&config);
+        tasks::TasksWindow& tasks = openTasks(fixture);
+        typeAnswer(tasks, kFirstAnswer);
+        tickFor(fixture, 2000);
+        // Showing the first task has written the journal at once, with no answer yet.
+        QVERIFY(journalOf(fixture).answers.empty());
+        tickFor(fixture, 100);
+        const journal::JournalRecord record = journalOf(fixture);
+        QCOMPARE(record.answers, (std::map<int, QString>{{1, kFirstAnswer}}));
+        QCOMPARE(record.taskInProgress, 1);
+        QCOMPARE(record.finishedPoints, QList<int>());
+        // The answers list has not got the text yet: it is only in the box.
+        QVERIFY(fixture.content().List_Un[3].item(1).isEmpty());
+    }
+
+    void tasksWindowTimer_drivesTheJournal()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = journalConfig();
+        fixture.start(&config);
+        tasks::TasksWindow& tasks = openTasks(fixture);
+        QVERIFY(controls(tasks).Timer_n.isActive());
+        typeAnswer(tasks, kFirstAnswer);
+        // The running timer's first tick starts the wait; the clock then moves past it.
+        QTest::qWait(250);
+        fixture.clock.now += 2000;
+        QTRY_VERIFY(QFile::exists(storeOf(fixture).path()));
+    }
+
+    void taskChangeAndLeaving_writeAtOnce()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = journalConfig();
+        fixture.start(&config);
+        tasks::TasksWindow& tasks = openTasks(fixture);
+        typeAnswer(tasks, kFirstAnswer);
+        clickTask(fixture, 2);
+        journal::JournalRecord record = journalOf(fixture);
+        QCOMPARE(record.answers, (std::map<int, QString>{{1, kFirstAnswer}}));
+        QCOMPARE(record.taskInProgress, 2);
+
+        typeAnswer(tasks, kSecondAnswer);
+        controls(tasks).mnu_IzhodN->trigger();
+        record = journalOf(fixture);
+        QCOMPARE(record.answers,
+                 (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswerTyped}}));
+    }
+
+    void finishedPoint_isJournalled()
+    {
+        LessonFixture fixture;
+        fixture.startWithPlanOpen(journalConfig());
+        controls(fixture.window()).List_Ur[0]->select(0);
+        fixture.runSeconds(10);
+        QVERIFY(!QFile::exists(storeOf(fixture).path()));
+        fixture.runSeconds(3);
+        QCOMPARE(journalOf(fixture).finishedPoints, QList<int>{1});
+    }
+
+    void restartAfterUncleanEnd_yesBringsTheWorkBack_andExitRemovesIt()
+    {
+        LessonFixture fixture;
+        interruptedRun(fixture, core::Button::Yes);
+        QCOMPARE(fixture.platform.shown.size(), 1);
+        const core::Message& question = fixture.platform.shown[0];
+        QCOMPARE(question.style, 4);
+        QVERIFY2(question.text.contains(QStringLiteral("Брой задачи с отговор: 2")),
+                 qPrintable(question.text));
+
+        QCOMPARE(fixture.content().List_Un[3].item(1), kFirstAnswer);
+        QCOMPARE(fixture.content().List_Un[3].item(2), kSecondAnswerTyped);
+        lesson::LessonWindow& window = fixture.window();
+        QCOMPARE(state(window).PointDone[1], quint8(1));
+        QCOMPARE(state(window).PointDone[0], quint8(fixture.content().Plan_Dovel.count() - 2));
+        QCOMPARE(state(window).PointTime[1], qint16(0));
+        QCOMPARE(state(window).RibbonGeom[lesson::ribbon::kPointsCounted], 1.0f);
+        QVERIFY(controls(window).Shape_Lenta[3]->shown());
+        // The restored journal stays until the lesson is left cleanly.
+        QVERIFY(QFile::exists(storeOf(fixture).path()));
+
+        tasks::TasksWindow& tasks = openTasks(fixture);
+        QCOMPARE(controls(tasks).Text_Un[0]->text(), kFirstAnswer);
+        clickTask(fixture, 2);
+        QCOMPARE(controls(tasks).Text_Un[0]->text(), kSecondAnswerTyped);
+        controls(tasks).mnu_IzhodN->trigger();
+
+        fixture.platform.answers = {core::Button::Yes};
+        controls(window).Izhod->trigger();
+        QCOMPARE(fixture.platform.endCount, 1);
+        QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
+                 core::toWindows1251(
+                     QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  1\r\n") +
+                     kFirstAnswer + QStringLiteral("\r\nЗадача  2\r\n") + kSecondAnswerTyped +
+                     QStringLiteral("\r\n")));
+        QVERIFY(!QFile::exists(storeOf(fixture).path()));
+    }
+
+    void restartAfterUncleanEnd_noStartsAfreshAndKeepsTheJournalAside()
+    {
+        LessonFixture fixture;
+        interruptedRun(fixture, core::Button::No);
+        QCOMPARE(fixture.platform.shown.size(), 1);
+        QCOMPARE(fixture.content().List_Un[3].item(1), QStringLiteral(" "));
+        QCOMPARE(state(fixture.window()).PointDone[1], quint8(0));
+        const journal::JournalStore store = storeOf(fixture);
+        QVERIFY(!QFile::exists(store.path()));
+        QCOMPARE(journal::fromJson(readFile(store.declinedPath()), store.owner()).record.answers,
+                 (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswerTyped}}));
+    }
+
+    void unusableJournal_isNotOffered_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("keptAside");
+        const QByteArray good =
+            R"({"format": 1, "lessonCode": "ZEB1", "lessonFolder": "@", "taskInProgress": 1,
+                "writtenAt": "2025-03-12T10:41:07.123+02:00", "remainingSeconds": 4,
+                "finishedPoints": [1], "answers": [{"task": 1, "text": "int a[10];"}]})";
+        QTest::newRow("damaged") << QByteArray("not a journal") << false;
+        QTest::newRow("cut off") << good.left(good.size() / 2) << false;
+        QTest::newRow("another lesson") << QByteArray(good).replace("ZEB1", "ZEB2") << false;
+        QTest::newRow("no answer over five characters")
+            << QByteArray(good).replace("int a[10];", "int a") << false;
+        QTest::newRow("newer format")
+            << QByteArray(good).replace("\"format\": 1", "\"format\": 2") << true;
+    }
+
+    void unusableJournal_isNotOffered()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, keptAside);
+        LessonFixture fixture;
+        const journal::JournalStore store = storeOf(fixture);
+        text.replace("@", store.owner().lessonFolder.toUtf8());
+        QVERIFY(testing_support::writeFile(store.path(), text));
+        const ConfigFileBuilder config = journalConfig();
+        fixture.start(&config);
+        QVERIFY(fixture.platform.shown.isEmpty());
+        QCOMPARE(fixture.content().List_Un[3].item(1), QStringLiteral(" "));
+        QCOMPARE(QFile::exists(store.declinedPath()), keptAside);
+        if (keptAside)
+            QCOMPARE(readFile(store.declinedPath()), text);
+
+        // The lesson's own journal takes the place of the one it could not use.
+        typeAnswer(openTasks(fixture), kSecondAnswer);
+        controls(fixture.tasks()).mnu_IzhodN->trigger();
+        QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kSecondAnswer}}));
+    }
+
+    void unwritableJournalFolder_letsTheLessonGoOnAndTriesAgain()
+    {
+        LessonFixture fixture;
+        // A file where the journal's folder should be: the folder cannot be made.
+        const QString folder = fixture.journalFolder.path();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(testing_support::writeFile(folder, "in the way"));
+        const ConfigFileBuilder config = journalConfig();
+        fixture.start(&config);
+        tasks::TasksWindow& tasks = openTasks(fixture);
+        typeAnswer(tasks, kFirstAnswer);
+        tickFor(fixture, 2100);
+        clickTask(fixture, 2);
+        QVERIFY(fixture.platform.shown.size() == 1); // only the change of task was asked
+        QCOMPARE(state(tasks).CurrentTask, 2);
+
+        QVERIFY(QFile::remove(folder));
+        tickFor(fixture, 2100);
+        QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kFirstAnswer}}));
+    }
+
+    void unwrittenAnswersRecord_keepsTheJournal()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = journalConfig();
+        fixture.start(&config);
+        typeAnswer(openTasks(fixture), kFirstAnswer);
+        controls(fixture.tasks()).mnu_IzhodN->trigger();
+        QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("OTGOWORI.TXT")));
+        fixture.platform.answers = {core::Button::Yes};
+        controls(fixture.window()).Izhod->trigger();
+        QCOMPARE(fixture.platform.endCount, 1);
+        QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kFirstAnswer}}));
+    }
+};
+
+QTEST_MAIN(WorkJournalTest)
+#include "WorkJournalTest.moc"
