@@ -1,15 +1,16 @@
 // How long the lesson takes to start and what its 100 ms timers cost.
 // Run: build/benchmarks/lesson-benchmarks (QT_QPA_PLATFORM=offscreen without a display).
 
+#include "SilentPlatform.h"
 #include "WindowAccess.h"
 #include "content/LessonContent.h"
 #include "content/LessonTables.h"
-#include "core/Platform.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "tasks/TasksWindow.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -17,29 +18,21 @@ using testing_support::controls;
 
 namespace {
 
-// Answers every message at once, a question with Yes, and ends nothing.
-class SilentPlatform : public core::Platform
-{
-public:
-    explicit SilentPlatform(QString directory) : m_directory(std::move(directory)) {}
-    core::Button showMessage(const core::Message& message) override
-    {
-        return (message.style & 7) == 4 ? core::Button::Yes : core::Button::Ok;
-    }
-    core::DriveType driveTypeOf(const QString&) override { return core::DriveType::Fixed; }
-    QString currentDirectory() override { return m_directory; }
-    void endProcess() override {}
-
-private:
-    QString m_directory;
-};
-
 void builtInLesson(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(content::builtInLesson());
 }
 BENCHMARK(builtInLesson)->Unit(benchmark::kMillisecond);
+
+// Decoding one lesson picture: what showing a picture costs once it is no longer kept.
+void decodePicture(benchmark::State& state)
+{
+    const QString source = content::builtInLesson().Grafika_G[1].source();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QImage(source));
+}
+BENCHMARK(decodePicture)->Unit(benchmark::kMillisecond);
 
 // From nothing to a loaded lesson window with its tasks window, as the program starts.
 void startUp(benchmark::State& state)

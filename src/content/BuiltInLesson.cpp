@@ -1,4 +1,5 @@
 #include "LessonContent.h"
+#include "LessonFit.h"
 #include "LessonTables.h"
 
 #include <QFile>
@@ -113,6 +114,13 @@ LessonContent builtInLesson()
     lesson.List_Un[3] = answersByTask();
     lesson.List_Un[4] = flagTableCopy();
     lesson.Otgowori = settingsFlagTable();
+
+    // The windows index these tables by list position; a lesson that outgrows them is a
+    // faulty build, stopped here before any window reads past a table's end.
+    const QStringList problems = misfits(lesson);
+    if (!problems.isEmpty())
+        qFatal("The built-in lesson does not fit its tables: %s",
+               qPrintable(problems.join(QStringLiteral("; "))));
     return lesson;
 }
 

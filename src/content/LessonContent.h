@@ -41,6 +41,11 @@ struct LessonContent
 
     QString lessonCode() const { return Spi_GR[2].item(0); }
 
+    // The text of plan entry `planIndex` (Podtochki) and the definition of glossary index
+    // `termIndex` (Glos); empty when the table has no such element.
+    QString pointText(int planIndex) const;
+    QString definition(int termIndex) const;
+
     // The picture number that an item of a picture map holds, its integer part; 0 is none.
     qint64 mappedPicture(std::size_t map, int item) const;
     // Lesson picture `number` of Grafika_G, or the empty picture when there is no such one.

@@ -115,6 +115,10 @@ void LessonWindow::createControls()
                                           "заповядайте на дъската. Там има и място, и тебешир."));
     Label_U[1]->setTransparent(true);
     Label_U[2]->setTransparent(true);
+    // Beneath the time ribbon the label still shows the ribbon's tooltip, since the shapes
+    // let the mouse through, and the ribbon, not covered, moves by copying its pixels
+    // rather than by repainting its whole column every second.
+    Label_U[2]->stackUnder(Shape_Lenta[0]);
 }
 
 void LessonWindow::createMenus()

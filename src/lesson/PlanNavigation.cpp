@@ -27,7 +27,7 @@ void LessonWindow::List_Ur_Click()
     for (int i = 0; i <= PointCount; ++i) {
         if (lesson.Plan_Dovel.item(i).endsWith(shown)) {
             planIndex = i;
-            Text_U[1]->setText(lesson.Podtochki[static_cast<std::size_t>(i)]);
+            Text_U[1]->setText(lesson.pointText(i));
         }
     }
     showPlanPicture(planIndex);

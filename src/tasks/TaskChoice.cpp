@@ -51,7 +51,7 @@ void TasksWindow::chooseTerm()
     m_lesson.List_Ur[1].setItem(kChosenTerm, QString::number(List_Un[0]->selectedIndex()));
     for (int k = 0; k < m_lesson.glos_All.count(); ++k) {
         if (m_lesson.glos_All.item(k) == chosen) {
-            Text_Un[kDefinitionBox]->setText(m_lesson.Glos[static_cast<std::size_t>(k)]);
+            Text_Un[kDefinitionBox]->setText(m_lesson.definition(k));
             TermIndex = k;
         }
     }

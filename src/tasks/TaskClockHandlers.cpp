@@ -1,6 +1,7 @@
 // The tasks window's side of the task clock: its timer, the clock label and what a tick
 // brings about.
 
+#include "TasksHost.h"
 #include "TasksWindow.h"
 
 #include "TasksHost.h"

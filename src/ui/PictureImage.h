@@ -6,8 +6,9 @@
 
 namespace ui {
 
-// The picture's image, decoded on the first call and shared by every copy of the picture;
-// a null pixmap for the empty picture.
+// The picture's image, decoded from its source; a null pixmap for the empty picture.
+// Only the few pictures decoded last are kept, so looking at every picture of the lesson
+// does not keep every one of them in memory.
 QPixmap pixmapOf(const core::Picture& picture);
 
 } // namespace ui

@@ -37,6 +37,21 @@ private slots:
         QVERIFY(controls(window).Shape_Lenta[0]->isHidden());
     }
 
+    void timeRibbon_letsItsLabelShowTheTooltip()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
+        controls(window).List_Ur[0]->select(0);
+        fixture.runSeconds(1);
+        for (const ui::Shape* shape :
+             {controls(window).Shape_Lenta[0], controls(window).Shape_Lenta[1]}) {
+            QVERIFY(shape->shown());
+            const QPoint centre = shape->geometry().center();
+            QCOMPARE(shape->parentWidget()->childAt(centre), controls(window).Label_U[2]);
+        }
+    }
+
     void timeRibbon_drainsInTenSecondsForPoint1()
     {
         LessonFixture fixture;

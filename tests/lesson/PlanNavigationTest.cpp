@@ -1,7 +1,9 @@
 #include "LessonFixture.h"
+#include "ListClick.h"
 
 #include <QTest>
 
+using testing_support::clickEntry;
 using testing_support::ConfigFileBuilder;
 using testing_support::controls;
 using testing_support::LessonFixture;
@@ -61,6 +63,25 @@ private slots:
         controls(window).List_Ur[0]->select(0);
         QCOMPARE(controls(window).Text_U[1]->text(), fixture.content().Podtochki[3]);
         QCOMPARE(state(window).PictureNo, 7);
+    }
+
+    void entryPastThePointTexts_showsNoText()
+    {
+        // A plan longer than the point texts reaches the window only when a lesson is run
+        // without the load's check; its entries then find no text rather than another table's.
+        content::LessonContent lesson = content::builtInLesson();
+        for (int entry = 4; entry <= 26; ++entry) {
+            lesson.Plan_Dovel.add(
+                QStringLiteral("%1 %2. Точка").arg(entry, 3, 10, QLatin1Char('0')).arg(entry));
+            lesson.Wremena[2].setItem(entry, QStringLiteral("10"));
+        }
+        LessonFixture fixture;
+        ConfigFileBuilder().flag(10).writeTo(fixture.folder.path());
+        lesson::LessonWindow& window = fixture.startWith(std::move(lesson));
+        window.show();
+        clickEntry(*controls(window).List_Ur[0], QStringLiteral("25. Точка"));
+        QCOMPARE(state(window).PointTime[0], qint16(25));
+        QCOMPARE(controls(window).Text_U[1]->text(), QString());
     }
 
     void choosingAgain_restartsOrResumes_data()

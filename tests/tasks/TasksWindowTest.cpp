@@ -1,7 +1,9 @@
 #include "LessonFixture.h"
+#include "ListClick.h"
 
 #include <QTest>
 
+using testing_support::clickEntry;
 using testing_support::ConfigFileBuilder;
 using testing_support::controls;
 using testing_support::LessonFixture;
@@ -242,6 +244,22 @@ private slots:
         controls(tasks).List_Un[0]->select(terms.indexOf(QStringLiteral("аритметични функции")));
         QCOMPARE(state(tasks).TermIndex, 2);
         QVERIFY(controls(tasks).Picture_Un[0]->picture().isEmpty());
+    }
+
+    void termPastTheDefinitions_showsNoDefinition()
+    {
+        // Only a lesson run without the load's check has more terms than definitions.
+        content::LessonContent lesson = content::builtInLesson();
+        for (int term = 21; term <= 30; ++term)
+            lesson.glos_All.add(QStringLiteral("термин %1").arg(term));
+        LessonFixture fixture;
+        ConfigFileBuilder().flag(1).flag(4).flag(16).writeTo(fixture.folder.path());
+        fixture.startWith(std::move(lesson));
+        controls(fixture.window()).mnu_Wyprosi->trigger();
+        tasks::TasksWindow& tasks = fixture.tasks();
+        clickEntry(*controls(tasks).List_Un[0], QStringLiteral("термин 29"));
+        QCOMPARE(state(tasks).TermIndex, 29);
+        QCOMPARE(controls(tasks).Text_Un[1]->text(), QString());
     }
 
     void focus_highlightsTheBoxThePupilClicks()

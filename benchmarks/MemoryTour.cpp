@@ -1,0 +1,111 @@
+// The lesson's resident memory right after start-up and after a whole lesson: every point of
+// the plan with its picture in the full-size window, every information entry, every lesson
+// picture at full size, the tasks window with every term and every task, and back.
+// `--bare` measures an empty window of the lesson window's size instead, for comparison.
+// Run it through benchmarks/measure-memory, in a folder that holds a configuration file.
+
+#include "SilentPlatform.h"
+#include "WindowAccess.h"
+#include "lesson/LessonRun.h"
+#include "lesson/LessonWindow.h"
+#include "tasks/TasksWindow.h"
+#include "ui/PictureWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+using testing_support::controls;
+
+namespace {
+
+// Resident memory in KiB, as the kernel counts it.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+void settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+}
+
+void report(const char* moment)
+{
+    settle();
+    QTextStream(stdout) << moment << ' ' << residentKiB() << " KiB\n";
+}
+
+void showFullSize(lesson::LessonRun& run, const core::Picture& picture)
+{
+    const float width = picture.widthTwips();
+    const float height = picture.heightTwips();
+    run.pictureWindow().showPicture(picture, width, height, width + 100, height + 100);
+    settle();
+}
+
+void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
+{
+    ui::ListBox& plan = *controls(window).List_Ur[0];
+    for (int item = 0; item < plan.count(); ++item) {
+        plan.select(item);
+        settle();
+        window.Picture_Ur_Click();
+        settle();
+    }
+    for (int entry = 1; entry <= 9; ++entry) {
+        window.Sydyrv_pla_Click(entry);
+        settle();
+    }
+    for (int entry = 1; entry <= 3; ++entry) {
+        window.awtori_Click(entry);
+        settle();
+    }
+    const content::LessonContent& lesson = run.content();
+    for (std::size_t number = 1; number < lesson.Grafika_G.size(); ++number)
+        showFullSize(run, lesson.Grafika_G[number]);
+    for (const core::Picture& picture : lesson.Grafika_W)
+        showFullSize(run, picture);
+    run.pictureWindow().hide();
+
+    window.mnu_Wyprosi_Click();
+    tasks::TasksWindow& tasks = run.tasksWindow();
+    for (ui::ListBox* list : controls(tasks).List_Un) {
+        for (int item = 0; item < list->count(); ++item) {
+            list->select(item);
+            settle();
+        }
+    }
+    tasks.mnu_IzhodN_Click();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    SilentPlatform platform(QDir::currentPath());
+    if (application.arguments().contains(QStringLiteral("--bare"))) {
+        QWidget window;
+        window.resize(792, 546 + 20); // the lesson window's client area and its menu bar
+        window.show();
+        report("bare window:");
+        return 0;
+    }
+    lesson::LessonRun run(platform);
+    lesson::LessonWindow& window = run.lessonWindow();
+    window.show();
+    report("after start-up:");
+    tourTheLesson(run, window);
+    report("after the whole lesson:");
+    return 0;
+}

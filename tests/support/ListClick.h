@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/ListBox.h"
+
+#include <QTest>
+
+namespace testing_support {
+
+// Clicks the entry of the list that shows the given text, as a pupil would: scrolled into
+// view, with the mouse on its rectangle.
+inline void clickEntry(ui::ListBox& list, const QString& text)
+{
+    QListWidgetItem* entry = list.item(list.items().indexOf(text));
+    QVERIFY(entry);
+    list.scrollToItem(entry);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(entry).center());
+}
+
+} // namespace testing_support
