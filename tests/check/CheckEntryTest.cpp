@@ -104,7 +104,7 @@ private slots:
         QStringList shownEntries;
         for (QAction* action : tasks.menuBar()->actions()) {
             if (action->isVisible())
-                shownEntries.append(action->text());
+                shownEntries.append(action->iconText());
         }
         QCOMPARE(shownEntries,
                  (QStringList{QStringLiteral("Връщане към урока"),
