@@ -85,7 +85,8 @@ int TasksWindow::ConfirmTaskChange()
 void TasksWindow::ShowTask()
 {
     const int n = selectedTask();
-    if (SettingFlag(settings::flag::kDifficultyWarning) > 0 &&
+    // The task in progress was accepted when it was chosen: showing it again asks nothing.
+    if (n != CurrentTask && SettingFlag(settings::flag::kDifficultyWarning) > 0 &&
         content::readNumber(m_lesson.Wremena[kLevels].item(n)) > 1 &&
         !confirmWithClockStopped(messages::tasks_code::kRaisedDifficulty)) {
         List_Un[1]->select(CurrentTask - 1);
