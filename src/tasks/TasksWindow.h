@@ -149,6 +149,9 @@ private:
     void TimeUp();
     // Saving solutions (TaskSaving.cpp): index 1 to 3 is the kind of file.
     void mnu_ZapReshen_Click(int index);
+    // Whether "Решение на автора" may write the task's file at `path`, asking first when the
+    // file is there already.
+    bool authorSolutionMayBeSaved(const QString& path, const QString& fileName);
     // Task pictures (TaskPictures.cpp).
     void ShowTaskPicture(int item);
     void Picture_Un_Click();
