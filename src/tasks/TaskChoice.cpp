@@ -31,6 +31,7 @@ void TasksWindow::mnu_IzhodN_Click()
     m_lesson.List_Un[3].setItem(selected + 1, Text_Un[kAnswerBox]->text());
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(selected));
     Timer_n.stop();
+    m_host.answerTypingEnds();
     m_host.cancelCheck();
     m_host.returnToLesson();
     m_lesson.List_Ur[1].setItem(kRemainingTime, QString::number(remainingSeconds()));

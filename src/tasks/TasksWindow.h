@@ -121,6 +121,9 @@ public:
 
     // Focus view and colours (TasksAppearance.cpp).
     void mnu_Pylen_Ekran_Click();
+    // The answer as the pupil typed it in the focus view: the answer box takes it while it
+    // takes typing.
+    void takeAnswer(const QString& text);
     // What the colour scheme sets here: the surface, the picture and the text boxes.
     appearance::SchemeTargets schemeTargets() const;
 
