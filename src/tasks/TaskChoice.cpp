@@ -67,9 +67,11 @@ void TasksWindow::chooseTask()
         CurrentTask = 1;
         m_lesson.List_Ur[1].setItem(kChosenTask, QStringLiteral("1"));
     }
-    if (answerUnlocks(m_lesson.Wremena[kTimeLimits].item(selectedTask())))
-        setAnswerEditable(true);
     ShowTask();
+    // Only the task shown opens the answer box: one whose raised difficulty the pupil declined
+    // leaves the task in progress, and a task whose time has run out keeps the box as it was.
+    if (answerUnlocks(m_lesson.Wremena[kTimeLimits].item(CurrentTask)))
+        setAnswerEditable(true);
 }
 
 int TasksWindow::ConfirmTaskChange()
