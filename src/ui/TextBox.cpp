@@ -1,7 +1,6 @@
 #include "TextBox.h"
 
 #include <QMouseEvent>
-#include <QTextCursor>
 
 namespace ui {
 
@@ -34,13 +33,6 @@ QString TextBox::text() const
 void TextBox::setText(const QString& crlfText)
 {
     setPlainText(toWidgetText(crlfText));
-}
-
-void TextBox::appendText(const QString& crlfText)
-{
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(toWidgetText(crlfText));
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

@@ -27,15 +27,6 @@ private slots:
         QCOMPARE(box.text(), text);
     }
 
-    void appendText_addsAtTheEnd()
-    {
-        ui::TextBox box;
-        box.setText(QStringLiteral("a"));
-        box.appendText(QStringLiteral("\r\nb"));
-        box.appendText(QStringLiteral("\r\n"));
-        QCOMPARE(box.text(), QStringLiteral("a\r\nb\r\n"));
-    }
-
     void typedLines_comeBackCrLf()
     {
         ui::TextBox box;
