@@ -1,5 +1,6 @@
 #include "FocusWindow.h"
 
+#include "content/LessonTables.h"
 #include "content/NumberText.h"
 #include "ui/ControlColours.h"
 
@@ -65,7 +66,7 @@ void FocusWindow::open(const QString& text, Editing editing)
         Obsho_Pole->setText(text);
     }
     const qint64 index = content::roundHalfEven(
-        content::readNumber(m_answerLog.item(answer_log_item::kFocusSizeIndex)));
+        content::readNumber(m_answerLog.item(content::table::kFocusSizeIndex)));
     if (index >= 0 && index < List_Font->count())
         List_Font->select(static_cast<int>(index));
     show();
@@ -105,8 +106,8 @@ void FocusWindow::List_Font_Click()
     QFont large = Obsho_Pole->font();
     large.setPointSize(List_Font->itemText(index).toInt());
     Obsho_Pole->setFont(large);
-    m_answerLog.setItem(answer_log_item::kFocusSize, List_Font->itemText(index));
-    m_answerLog.setItem(answer_log_item::kFocusSizeIndex, QString::number(index));
+    m_answerLog.setItem(content::table::kFocusFontSize, List_Font->itemText(index));
+    m_answerLog.setItem(content::table::kFocusSizeIndex, QString::number(index));
 }
 
 void FocusWindow::FitFocusField()

@@ -54,12 +54,6 @@ private:
     bool m_handingOn = false;
 };
 
-// Items of List_Ur(1) that keep the focus view's size: the point size and its index.
-namespace answer_log_item {
-constexpr int kFocusSize = 4;
-constexpr int kFocusSizeIndex = 5;
-} // namespace answer_log_item
-
 // Client area of the focus window as designed, in twips.
 constexpr float kFocusClientWidth = 11715;
 constexpr float kFocusClientHeight = 6915;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Placed.h"
+#include "core/Twips.h"
 
 #include <array>
 #include <vector>
@@ -19,12 +19,12 @@ constexpr int kLayoutRows = 71;
 class ProportionalLayout
 {
 public:
-    // Records the quotients of the controls, in order from row 0, against the client size.
-    void capture(const std::vector<ui::TwipsPlaceable*>& controls, float clientWidth,
-                 float clientHeight);
-    // Moves the controls, in the same order, to their fractions of the client size.
-    void apply(const std::vector<ui::TwipsPlaceable*>& controls, float clientWidth,
-               float clientHeight) const;
+    // Records the quotients of the controls' rectangles, in order from row 0, against the
+    // client size.
+    void capture(const std::vector<core::TwipsRect>& rows, float clientWidth, float clientHeight);
+    // The rectangles of the captured rows, in the same order, at their fractions of the
+    // client size.
+    std::vector<core::TwipsRect> place(float clientWidth, float clientHeight) const;
 
     bool captured() const { return m_captured; }
     // R(row, column): column 0 left, 1 top, 2 width, 3 height quotient.
@@ -32,6 +32,7 @@ public:
 
 private:
     std::array<LayoutQuotients, kLayoutRows> m_rows{};
+    std::size_t m_rowCount = 0;
     bool m_captured = false;
 };
 

@@ -85,11 +85,6 @@ void CheckWindow::cancel()
     hide();
 }
 
-bool CheckWindow::isChecking() const
-{
-    return m_check && m_check->stage() != ProgramCheck::Stage::Done;
-}
-
 void CheckWindow::dropCheck()
 {
     if (!m_check)

@@ -39,7 +39,6 @@ public:
                const CheckLimits& limits = {});
     // Cancels a check that still runs and hides the window.
     void cancel();
-    bool isChecking() const;
 
     class TestAccess;
 

@@ -44,8 +44,6 @@ public:
     void cancel();
 
     Stage stage() const { return m_stage; }
-    const TaskExample& example() const { return m_example; }
-    const CheckLimits& limits() const { return m_limits; }
 
 signals:
     void stageChanged(check::ProgramCheck::Stage stage);

@@ -1,20 +1,15 @@
 #include "JournalRecord.h"
 
+#include "core/EnteredAnswer.h"
+
 #include <algorithm>
 
 namespace journal {
 
-namespace {
-
-constexpr qsizetype kShortestAnswer = 6;
-
-} // namespace
-
 int answeredTaskCount(const JournalRecord& record)
 {
-    return static_cast<int>(std::ranges::count_if(record.answers, [](const auto& answer) {
-        return answer.second.size() >= kShortestAnswer;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        record.answers, [](const auto& answer) { return core::isEnteredAnswer(answer.second); }));
 }
 
 bool shouldOfferRestore(const JournalRecord& record)

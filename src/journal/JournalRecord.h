@@ -31,8 +31,7 @@ struct JournalRecord
     friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
 };
 
-// Tasks whose answer counts as entered: more than five characters, blanks included, the same
-// rule as the answers record's.
+// Tasks whose answer counts as entered, as the answers record counts them.
 int answeredTaskCount(const JournalRecord& record);
 
 // Whether the journal holds work worth offering back to the pupil.

@@ -1,9 +1,11 @@
-// The proportional layout of both working windows, taken against the lesson window.
+// The proportional layout of both working windows, taken against the lesson window. The
+// tasks window's share travels through the run as rectangles, so each window moves only its
+// own controls.
 
 #include "LessonRun.h"
 #include "LessonWindow.h"
 #include "RibbonGeometry.h"
-#include "tasks/TasksWindow.h"
+#include "tasks/TasksLayout.h"
 
 namespace lesson {
 
@@ -22,30 +24,49 @@ enum LayoutGroup {
     kTasksLists = 14,
 };
 
-template <class Controls>
-void appendMembers(std::vector<ui::TwipsPlaceable*>& rows, const Controls& array, int last)
+using Rects = std::vector<core::TwipsRect>;
+
+// A group's rows, from member 0 to `last`: this window's controls as they stand, or the
+// tasks window's rectangles.
+template <class Controls> void appendRows(Rects& rows, const Controls& controls, int last)
 {
     for (int i = 0; i <= last; ++i)
-        rows.push_back(array[static_cast<std::size_t>(i)]);
+        rows.push_back(controls[static_cast<std::size_t>(i)]->twips());
+}
+
+void appendRows(Rects& rows, const Rects& rects, int last)
+{
+    rows.insert(rows.end(), rects.begin(), rects.begin() + last + 1);
+}
+
+// The group takes its rows, from `next` on, in the same order.
+template <class Controls>
+void placeRows(const Controls& controls, int last, Rects::const_iterator& next)
+{
+    for (int i = 0; i <= last; ++i)
+        controls[static_cast<std::size_t>(i)]->moveTwips(*next++);
+}
+
+void placeRows(Rects& rects, int last, Rects::const_iterator& next)
+{
+    rects.assign(next, next + last + 1);
+    next += last + 1;
 }
 
 } // namespace
 
-std::vector<ui::TwipsPlaceable*> LessonWindow::laidOutControls()
+template <class Visit> void LessonWindow::forEachLayoutGroup(tasks::TasksLayout& tasks, Visit visit)
 {
-    const tasks::TasksLayoutTargets tasks = tasksWindow().layoutTargets();
-    std::vector<ui::TwipsPlaceable*> rows;
     // The groups interleave the two windows; the ribbons come last, from RibbonRow on.
-    appendMembers(rows, Text_U, LayoutLast[kTextU]);
-    appendMembers(rows, tasks.textBoxes, LayoutLast[kTasksTextBoxes]);
-    appendMembers(rows, Label_U, LayoutLast[kLabelU]);
-    appendMembers(rows, tasks.clockLabels, LayoutLast[kTasksClock]);
-    appendMembers(rows, Picture_Ur, LayoutLast[kPictureUr]);
-    appendMembers(rows, tasks.pictures, LayoutLast[kTasksPicture]);
-    appendMembers(rows, List_Ur, LayoutLast[kListUr]);
-    appendMembers(rows, tasks.lists, LayoutLast[kTasksLists]);
-    appendMembers(rows, Shape_Lenta, LayoutLast[kShapeLenta]);
-    return rows;
+    visit(Text_U, LayoutLast[kTextU]);
+    visit(tasks.textBoxes, LayoutLast[kTasksTextBoxes]);
+    visit(Label_U, LayoutLast[kLabelU]);
+    visit(tasks.clockLabels, LayoutLast[kTasksClock]);
+    visit(Picture_Ur, LayoutLast[kPictureUr]);
+    visit(tasks.pictures, LayoutLast[kTasksPicture]);
+    visit(List_Ur, LayoutLast[kListUr]);
+    visit(tasks.lists, LayoutLast[kTasksLists]);
+    visit(Shape_Lenta, LayoutLast[kShapeLenta]);
 }
 
 void LessonWindow::CaptureLayout()
@@ -61,7 +82,10 @@ void LessonWindow::CaptureLayout()
     LayoutLast[kTasksPicture] = 0;
     LayoutLast[kTasksLists] = 1;
 
-    const std::vector<ui::TwipsPlaceable*> rows = laidOutControls();
+    tasks::TasksLayout tasks = m_run.tasksLayout();
+    Rects rows;
+    forEachLayoutGroup(tasks,
+                       [&rows](const auto& group, int last) { appendRows(rows, group, last); });
     const float width = clientWidthTwips();
     LayoutRatio.capture(rows, width, clientHeightTwips());
     RibbonRow = static_cast<int>(rows.size()) - (LayoutLast[kShapeLenta] + 1);
@@ -80,7 +104,11 @@ void LessonWindow::Form_Resize()
 {
     if (!LayoutRatio.captured())
         return; // the window is still being built
-    LayoutRatio.apply(laidOutControls(), clientWidthTwips(), clientHeightTwips());
+    const Rects rows = LayoutRatio.place(clientWidthTwips(), clientHeightTwips());
+    auto next = rows.cbegin();
+    tasks::TasksLayout tasks;
+    forEachLayoutGroup(tasks, [&next](auto& group, int last) { placeRows(group, last, next); });
+    m_run.layOutTasks(tasks);
 }
 
 } // namespace lesson

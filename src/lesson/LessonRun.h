@@ -19,6 +19,7 @@ class CheckWindow;
 namespace tasks {
 class LevelWindow;
 class TasksWindow;
+struct TasksLayout;
 } // namespace tasks
 
 namespace ui {
@@ -70,6 +71,22 @@ public:
     // as it stands, created when there is none; its "Запис" applies the scheme to every window.
     void showColourDialog();
     appearance::ColourDialog* colourDialogForTest() const { return m_colourDialog; }
+    // The way to the tasks window (RunTasks.cpp): it opens in the lesson window's place, as
+    // much larger as its design is, once the lesson window has stopped and hidden itself.
+    void openTasks();
+    // The other windows' steps of the lesson window's start-up (RunTasks.cpp), each called at
+    // its place in that start-up's order: the tasks on offer, saving locked when the folder
+    // cannot take files, the tasks and the level windows' share of the flags, "Допълнително".
+    void offerTasks(int count);
+    void lockSaving();
+    void applyTasksFlags();
+    void applyLevelFlags();
+    void applyAdditionalTasksFlag();
+    // The tasks window's share of the proportional layout, which the lesson window takes
+    // against its own client area (RunTasks.cpp): the rectangles of the tasks window's
+    // laid-out controls as they stand, and placing them.
+    tasks::TasksLayout tasksLayout();
+    void layOutTasks(const tasks::TasksLayout& layout);
 
     // What the tasks window asks of the run.
     void returnToLesson() override;

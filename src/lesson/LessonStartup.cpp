@@ -9,8 +9,6 @@
 #include "settings/Flags.h"
 #include "settings/LessonConfig.h"
 #include "settings/SettingFlag.h"
-#include "tasks/LevelWindow.h"
-#include "tasks/TasksWindow.h"
 
 #include <QMenu>
 #include <algorithm>
@@ -31,11 +29,6 @@ int LessonWindow::SettingFlag(int n) const
     return settings::SettingFlag(m_run.content().Otgowori, n);
 }
 
-tasks::TasksWindow& LessonWindow::tasksWindow()
-{
-    return m_run.tasksWindow();
-}
-
 void LessonWindow::Form_Load()
 {
     content::LessonContent& lesson = m_run.content();
@@ -47,7 +40,7 @@ void LessonWindow::Form_Load()
 
     loadConfiguration();
     if (!settings::isWritableDrive(settings::CurrentDriveType(m_run.platform())))
-        tasksWindow().lockSaving();
+        m_run.lockSaving();
     ApplyFlags();
 
     PointTime[0] = 0;
@@ -63,7 +56,7 @@ void LessonWindow::Form_Load()
     reportProgress();
     PictureStore = 0;
     FillPlan();
-    tasksWindow().ApplyAdditionalTasksFlag();
+    m_run.applyAdditionalTasksFlag();
     lesson.List_Ur[1].setItem(content::table::kChosenTask, QStringLiteral("0"));
     m_run.offerInterruptedWork();
     Timer1.start();
@@ -76,7 +69,7 @@ void LessonWindow::loadConfiguration()
         settings::LoadLessonConfig(lesson, m_run.platform().currentDirectory());
     switch (outcome.result) {
     case settings::ConfigResult::Applied:
-        tasksWindow().offerTasks(outcome.offeredTasks);
+        m_run.offerTasks(outcome.offeredTasks);
         break;
     case settings::ConfigResult::Missing:
     case settings::ConfigResult::WrongLessonCode:
@@ -92,14 +85,14 @@ void LessonWindow::loadConfiguration()
 void LessonWindow::ApplyFlags()
 {
     const content::LessonContent& lesson = m_run.content();
-    // The tasks window's steps come first and touch only its own controls, as the lesson
-    // window's touch only these, so that window takes its whole share here.
-    tasksWindow().ApplyFlags();
+    // The tasks window's share comes first, whole: its steps touch only its own controls, as
+    // this window's touch only these.
+    m_run.applyTasksFlags();
     // Flag 5 off would copy the selected entry of the time-limit list into the hint list:
     // at start-up neither has a selection, so there is nothing to copy.
     if (SettingFlag(kColourMenu) == 0)
         mnu_Cwqt->setEnabled(false);
-    m_run.levelWindow().ApplyFlags();
+    m_run.applyLevelFlags();
     if (SettingFlag(kAdditionalMaterial) == 0)
         Sydyrv_pla[1]->setEnabled(false);
     if (SettingFlag(kLessonMaterial) == 0) {

@@ -16,7 +16,7 @@ class QAction;
 class QMenu;
 
 namespace tasks {
-class TasksWindow;
+struct TasksLayout;
 }
 
 namespace lesson {
@@ -124,7 +124,9 @@ private:
     void showPlanPicture(int planIndex);
     // Seconds point k must be viewed, as the viewing-time table holds them now.
     qint16 viewingSeconds(int point) const;
-    std::vector<ui::TwipsPlaceable*> laidOutControls();
+    // Calls visit(group, last) for each laid-out group of both windows, in row order: this
+    // window's control arrays and the tasks window's groups of rectangles.
+    template <class Visit> void forEachLayoutGroup(tasks::TasksLayout& tasks, Visit visit);
     // False only when the record was due and could not be written.
     bool WriteAnswersRecord();
     void CountdownTick();
@@ -139,7 +141,6 @@ private:
     void InitTimeRibbon(int row);
     void InitRibbons();
     void initProgressRibbon(int row);
-    tasks::TasksWindow& tasksWindow();
 
     LessonRun& m_run;
 };

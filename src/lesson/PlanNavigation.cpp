@@ -5,7 +5,6 @@
 #include "content/LessonTables.h"
 #include "content/NumberText.h"
 #include "settings/Flags.h"
-#include "tasks/TasksWindow.h"
 
 namespace lesson {
 
@@ -64,13 +63,7 @@ void LessonWindow::mnu_Wyprosi_Click()
 {
     Timer1.stop();
     hide();
-    // The tasks window's controls are laid out against this window, so it takes this
-    // window's place and size, as much larger as its design is.
-    tasks::TasksWindow& tasks = tasksWindow();
-    tasks.takePlaceOf(*this);
-    tasks.setClientSizeTwips(clientWidthTwips() + tasks::kTasksClientWidth - kDesignClientWidth,
-                             clientHeightTwips() + tasks::kTasksClientHeight - kDesignClientHeight);
-    tasks.open();
+    m_run.openTasks();
 }
 
 void LessonWindow::returnFromTasks()

@@ -4,7 +4,6 @@
 #include "TasksHost.h"
 #include "TasksWindow.h"
 
-#include "TasksHost.h"
 #include "content/LessonTables.h"
 #include "messages/MessageCatalogue.h"
 #include "settings/Flags.h"

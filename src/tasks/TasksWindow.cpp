@@ -17,16 +17,6 @@ namespace tasks {
 using namespace content::table;
 using namespace settings::flag;
 
-namespace {
-
-template <class Control, std::size_t N>
-std::vector<ui::TwipsPlaceable*> placeables(const std::array<Control*, N>& controls)
-{
-    return {controls.begin(), controls.end()};
-}
-
-} // namespace
-
 TasksWindow::TasksWindow(content::LessonContent& lesson, core::Platform& platform, TasksHost& host,
                          const MonotonicClock& clock)
     : m_lesson(lesson), m_platform(platform), m_host(host), m_taskClock(lesson.Wremena, clock)
@@ -185,12 +175,6 @@ void TasksWindow::ApplyAdditionalTasksFlag()
 {
     if (SettingFlag(kAdditionalTasks) == 1)
         mnu_All_zadachi->setEnabled(true);
-}
-
-TasksLayoutTargets TasksWindow::layoutTargets() const
-{
-    return {placeables(Text_Un), placeables(Chasownik_Label), placeables(Picture_Un),
-            placeables(List_Un)};
 }
 
 } // namespace tasks

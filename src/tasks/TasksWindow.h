@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TaskClock.h"
+#include "TasksLayout.h"
 
 #include "appearance/ColourScheme.h"
 #include "check/CompilerLookup.h"
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <array>
 #include <map>
-#include <vector>
 
 class QAction;
 class QMenu;
@@ -53,29 +53,19 @@ struct TasksState
     int FocusedBox = 0;
 };
 
-// The controls of the tasks window that follow the lesson window's proportional layout,
-// each group whole and in design order.
-struct TasksLayoutTargets
-{
-    std::vector<ui::TwipsPlaceable*> textBoxes;
-    std::vector<ui::TwipsPlaceable*> clockLabels;
-    std::vector<ui::TwipsPlaceable*> pictures;
-    std::vector<ui::TwipsPlaceable*> lists;
-};
-
 // The tasks and dictionary window: the glossary with its definitions and the programming
 // tasks with the pupil's answers. Its procedures are spread over one source file per
-// concern. Its controls and state are its own: the lesson window's start-up and the run call
-// its handlers, it reaches the rest of the run through TasksHost, and tests reach its
-// insides through TestAccess.
+// concern. Its controls and state are its own: the run calls its handlers, also for the
+// lesson window's start-up, it reaches the rest of the run through TasksHost, and tests reach
+// its insides through TestAccess.
 class TasksWindow : public ui::FormWindow, private TasksControls, private TasksState
 {
 public:
     TasksWindow(content::LessonContent& lesson, core::Platform& platform, TasksHost& host,
                 const MonotonicClock& clock);
 
-    // Start-up (TasksWindow.cpp), called by the lesson window's start-up in its order.
-    // Runs once, right after the window is created.
+    // Start-up (TasksWindow.cpp). Runs once, right after the window is created; the steps after
+    // it come from the lesson window's start-up, through the run, in that start-up's order.
     void Form_Load();
     // Offers the first `count` tasks of the task index in the task list; the tasks taking
     // part beyond them wait behind "Допълнително".
@@ -86,7 +76,6 @@ public:
     void ApplyFlags();
     // "Допълнително" is free when flag 14 is on.
     void ApplyAdditionalTasksFlag();
-    TasksLayoutTargets layoutTargets() const;
     int SettingFlag(int n) const;
 
     // Choosing terms and tasks, opening and leaving (TaskChoice.cpp).
@@ -118,6 +107,12 @@ public:
     QString answerText() const;
     // Puts answers back into the answers list, and the current task's into the answer box.
     void restoreAnswers(const std::map<int, QString>& answers);
+
+    // The proportional layout (TasksLayout.cpp): the rectangles of the controls that follow the
+    // lesson window's layout, as they stand, and placing them, each group from its first
+    // control, at the rectangles given.
+    TasksLayout layout() const;
+    void layOut(const TasksLayout& layout);
 
     // Focus view and colours (TasksAppearance.cpp).
     void mnu_Pylen_Ekran_Click();

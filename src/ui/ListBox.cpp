@@ -70,12 +70,6 @@ void ListBox::addItem(const QString& text)
     insertItem(low, text);
 }
 
-void ListBox::removeItem(int index)
-{
-    const QScopedValueRollback quiet(m_quiet, true);
-    delete takeItem(index);
-}
-
 void ListBox::clear()
 {
     const QScopedValueRollback quiet(m_quiet, true);

@@ -31,7 +31,6 @@ public:
     QString itemText(int index) const;
     QStringList items() const;
     void addItem(const QString& text);
-    void removeItem(int index);
     void clear();
 
     // Selected index, -1 when nothing is selected.

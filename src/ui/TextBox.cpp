@@ -37,13 +37,6 @@ void TextBox::setText(const QString& crlfText)
     setPlainText(toWidgetText(crlfText));
 }
 
-void TextBox::appendText(const QString& crlfText)
-{
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(toWidgetText(crlfText));
-}
-
 void TextBox::editTo(const QString& crlfText)
 {
     const QString now = toPlainText();

@@ -16,7 +16,6 @@ public:
 
     QString text() const;
     void setText(const QString& crlfText);
-    void appendText(const QString& crlfText);
 
     // Runs whenever the box receives the input focus.
     void setFocusHandler(std::function<void()> handler) { m_onFocus = std::move(handler); }

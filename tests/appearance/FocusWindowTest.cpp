@@ -5,7 +5,7 @@
 #include <QTest>
 
 using appearance::FocusWindow;
-namespace log_item = appearance::answer_log_item;
+namespace log_item = content::table;
 
 namespace {
 
@@ -39,7 +39,7 @@ private slots:
         FocusFixture lists;
         FocusWindow window(lists.answerLog, lists.colourSettings);
         QVERIFY(window.isHidden());
-        QCOMPARE(lists.answerLog.item(log_item::kFocusSize), QStringLiteral("12"));
+        QCOMPARE(lists.answerLog.item(log_item::kFocusFontSize), QStringLiteral("12"));
 
         window.open(QStringLiteral("Масивът е редица\r\nот елементи."),
                     FocusWindow::Editing::ReadOnly);
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(field.isReadOnly());
         QCOMPARE(field.font().pointSize(), 10);
         QCOMPARE(window.sizeListForTest().selectedText(), QStringLiteral("10"));
-        QCOMPARE(lists.answerLog.item(log_item::kFocusSize), QStringLiteral("10"));
+        QCOMPARE(lists.answerLog.item(log_item::kFocusFontSize), QStringLiteral("10"));
         QCOMPARE(lists.answerLog.item(log_item::kFocusSizeIndex), QStringLiteral("0"));
     }
 
@@ -62,7 +62,7 @@ private slots:
         window.open(QStringLiteral("точка 2"), FocusWindow::Editing::ReadOnly);
         clickSize(window, QStringLiteral("24"));
         QCOMPARE(window.textFieldForTest().font().pointSize(), 24);
-        QCOMPARE(lists.answerLog.item(log_item::kFocusSize), QStringLiteral("24"));
+        QCOMPARE(lists.answerLog.item(log_item::kFocusFontSize), QStringLiteral("24"));
         QCOMPARE(lists.answerLog.item(log_item::kFocusSizeIndex), QStringLiteral("7"));
 
         window.close();
@@ -141,7 +141,7 @@ private slots:
     void sizeIndexLeftByAnEarlierWindow_isTakenAtOpening()
     {
         FocusFixture lists;
-        lists.answerLog.setItem(log_item::kFocusSize, QStringLiteral("40"));
+        lists.answerLog.setItem(log_item::kFocusFontSize, QStringLiteral("40"));
         lists.answerLog.setItem(log_item::kFocusSizeIndex, QStringLiteral("15"));
         FocusWindow window(lists.answerLog, lists.colourSettings);
         window.open(QStringLiteral("текст"), FocusWindow::Editing::ReadOnly);

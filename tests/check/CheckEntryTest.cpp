@@ -245,7 +245,8 @@ private slots:
                               list->visualItemRect(list->item(1)).center());
             QCOMPARE(list->selectedIndex(), 1);
         }
-        QVERIFY(!window.isChecking());
+        // The cancelled check ends its program and then deletes itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<check::ProgramCheck*>(), kCheckTimeout);
         QVERIFY(!window.isVisible());
     }
 };

@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(clicks, 0);
     }
 
-    void clearAndRemove_areNotClicks()
+    void clear_isNotAClick()
     {
         ui::ListBox list;
         for (const char* item : {"a", "b"})
@@ -184,7 +184,6 @@ private slots:
         list.select(1);
         int clicks = 0;
         list.setClickHandler([&] { ++clicks; });
-        list.removeItem(1);
         list.clear();
         QCOMPARE(clicks, 0);
         QCOMPARE(list.count(), 0);

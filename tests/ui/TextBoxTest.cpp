@@ -29,15 +29,6 @@ private slots:
         QCOMPARE(box.text(), text);
     }
 
-    void appendText_addsAtTheEnd()
-    {
-        ui::TextBox box;
-        box.setText(QStringLiteral("a"));
-        box.appendText(QStringLiteral("\r\nb"));
-        box.appendText(QStringLiteral("\r\n"));
-        QCOMPARE(box.text(), QStringLiteral("a\r\nb\r\n"));
-    }
-
     // The text a box shares with another follows it without moving the cursor or the view.
     void editTo_replacesOnlyWhatDiffers_data()
     {

@@ -1,7 +1,5 @@
 #include "Duration.h"
 
-#include <QLocale>
-
 namespace nastroyka {
 
 QString durationText(qint64 seconds)
@@ -16,12 +14,6 @@ QString durationText(qint64 seconds)
     else if (minutes > 0)
         text = QStringLiteral("%1 мин ").arg(minutes);
     return sign + text + QStringLiteral("%1 с").arg(left % 60);
-}
-
-QString secondsText(double seconds)
-{
-    return QString::number(seconds, 'f', QLocale::FloatingPointShortest)
-        .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 } // namespace nastroyka

@@ -3,6 +3,7 @@
 #include "Duration.h"
 #include "content/NumberText.h"
 #include "settings/ViewingTime.h"
+#include "setup/SecondsText.h"
 
 namespace nastroyka {
 
@@ -42,7 +43,8 @@ QVariant PlanTableModel::display(int row, int column) const
     case Length:
         return static_cast<qlonglong>(length);
     case Seconds:
-        return secondsText(settings::viewingTime(length, static_cast<qint16>(factor)).seconds);
+        return setup::secondsText(
+            settings::viewingTime(length, static_cast<qint16>(factor)).seconds);
     default: // Minutes
         // The lesson counts whole seconds, rounding halves to the even neighbour.
         return durationText(content::roundHalfEven(

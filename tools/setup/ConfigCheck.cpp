@@ -1,9 +1,9 @@
 #include "ConfigCheck.h"
 
+#include "SecondsText.h"
 #include "settings/Flags.h"
 #include "settings/ViewingTime.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <limits>
 
@@ -12,12 +12,6 @@ namespace setup {
 namespace {
 
 using namespace settings;
-
-QString decimal(double value)
-{
-    return QString::number(value, 'f', QLocale::FloatingPointShortest)
-        .replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 // The lesson's own test of a plan point: the reading product must fit in 32 bits and give a
 // viewing time its countdown can run. Empty when the point passes.
@@ -32,7 +26,7 @@ QString viewingTimeProblem(qsizetype length, qint16 factor)
                                          std::numeric_limits<qint16>::max());
     return QStringLiteral("времето за разглеждане става %1 с, а урокът приема от %2 до %3 с; "
                           "за тази точка четенето трябва да е от %4 до %5")
-        .arg(decimal(time.seconds), QString::number(kShortestViewingTime),
+        .arg(secondsText(time.seconds), QString::number(kShortestViewingTime),
              QString::number(kLongestViewingTime), QString::number(least), QString::number(most));
 }
 
