@@ -67,9 +67,11 @@ void TasksWindow::chooseTask()
         CurrentTask = 1;
         m_lesson.List_Ur[1].setItem(kChosenTask, QStringLiteral("1"));
     }
-    if (answerUnlocks(m_lesson.Wremena[kTimeLimits].item(selectedTask())))
-        setAnswerEditable(true);
     ShowTask();
+    // Only the task shown opens the answer box: one whose raised difficulty the pupil declined
+    // leaves the task in progress, and a task whose time has run out keeps the box as it was.
+    if (answerUnlocks(m_lesson.Wremena[kTimeLimits].item(CurrentTask)))
+        setAnswerEditable(true);
 }
 
 int TasksWindow::ConfirmTaskChange()
@@ -92,7 +94,9 @@ void TasksWindow::ShowTask()
         return;
     }
     m_lesson.List_Un[3].setItem(CurrentTask, Text_Un[kAnswerBox]->text());
-    if (clockStartsAfresh(m_lesson.List_Ur[1].item(kChosenTask), n)) {
+    // After opening and leaving the record holds a list position, which can read as the
+    // number of the task shown now: that task must not go on with another task's clock.
+    if (clockStartsAfresh(m_lesson.List_Ur[1].item(kChosenTask), n) || m_taskClock.task() != n) {
         Chasownik_Label[0]->clear();
         // LoadTaskTimes: the task's full time limit, scaled by its level.
         m_taskClock.start(n);

@@ -185,6 +185,59 @@ private slots:
         QCOMPARE(driver.tasks().remainingSeconds(), 3094.9);
     }
 
+    // Leaving task 3 records its position, 2, which reads as task 2's number: task 2 chosen
+    // after coming back must still get a clock of its own.
+    void taskNumberedAsThePositionLeft_getsItsOwnClock_data()
+    {
+        QTest::addColumn<bool>("ranOut"); // task 2's time ran out before
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("task 2 not started") << false << 3000.0;
+        QTest::newRow("task 2 run out") << true << 0.0;
+    }
+
+    void taskNumberedAsThePositionLeft_getsItsOwnClock()
+    {
+        QFETCH(bool, ranOut);
+        QFETCH(double, seconds);
+        TasksDriver driver;
+        driver.open();
+        if (ranOut) {
+            driver.clickTask(2);
+            driver.tick(3001, 1000);
+            QVERIFY(driver.answerLocked());
+        }
+        driver.clickTask(3);
+        driver.tick(100);
+        QVERIFY(!driver.answerLocked());
+        driver.boxes().mnu_IzhodN->trigger();
+        testing_support::controls(driver.window()).mnu_Wyprosi->trigger();
+
+        driver.clickTask(2);
+        QCOMPARE(driver.tasks().remainingSeconds(), seconds);
+        driver.tick();
+        QCOMPARE(driver.answerLocked(), ranOut);
+    }
+
+    // The pupil agrees to leave task 6, whose time has run out, for task 7 but then declines its
+    // raised difficulty, and task 6's own: task 6 stays, and stays closed to typing.
+    void declinedHarderTask_leavesARunOutTaskLocked()
+    {
+        TasksDriver driver;
+        driver.open(TasksDriver::tasksOpen().flag(25));
+        driver.clickTask(6);
+        driver.tick(36'001, 1000);
+        QVERIFY(driver.answerLocked());
+        const QString refusal = driver.boxText(kSolutionBox);
+
+        driver.platform.answers = {core::Button::Yes, core::Button::No, core::Button::No};
+        driver.clickTask(7);
+        QCOMPARE(driver.boxes().List_Un[1]->selectedIndex(), 5);
+        QVERIFY(driver.answerLocked());
+        driver.tick();
+        QVERIFY(driver.answerLocked());
+        QCOMPARE(driver.boxText(kSolutionBox), refusal);
+    }
+
     void questionsOpen_stopTheClock()
     {
         TasksDriver driver;
