@@ -1,6 +1,7 @@
 // Answers, hints and solutions: the boxes the pupil reads and writes.
 
 #include "TaskBoxes.h"
+#include "TasksHost.h"
 #include "TasksWindow.h"
 #include "content/LessonTables.h"
 #include "settings/Flags.h"
@@ -59,6 +60,8 @@ void TasksWindow::restoreAnswers(const std::map<int, QString>& answers)
 void TasksWindow::setAnswerEditable(bool editable)
 {
     Text_Un[kAnswerBox]->setReadOnly(!editable);
+    if (!editable)
+        m_host.answerTypingEnds();
 }
 
 void TasksWindow::ShowHint()

@@ -31,6 +31,7 @@ void TasksWindow::mnu_IzhodN_Click()
     m_lesson.List_Un[3].setItem(selected + 1, Text_Un[kAnswerBox]->text());
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(selected));
     Timer_n.stop();
+    m_host.answerTypingEnds();
     m_host.cancelCheck();
     m_host.returnToLesson();
     m_lesson.List_Ur[1].setItem(kRemainingTime, QString::number(remainingSeconds()));
@@ -87,7 +88,8 @@ int TasksWindow::ConfirmTaskChange()
 void TasksWindow::ShowTask()
 {
     const int n = selectedTask();
-    if (SettingFlag(settings::flag::kDifficultyWarning) > 0 &&
+    // The task in progress was accepted when it was chosen: showing it again asks nothing.
+    if (n != CurrentTask && SettingFlag(settings::flag::kDifficultyWarning) > 0 &&
         content::readNumber(m_lesson.Wremena[kLevels].item(n)) > 1 &&
         !confirmWithClockStopped(messages::tasks_code::kRaisedDifficulty)) {
         List_Un[1]->select(CurrentTask - 1);

@@ -219,7 +219,7 @@ private slots:
     }
 
     // The pupil agrees to leave task 6, whose time has run out, for task 7 but then declines its
-    // raised difficulty, and task 6's own: task 6 stays, and stays closed to typing.
+    // raised difficulty: task 6, whose own was accepted before, stays, closed to typing.
     void declinedHarderTask_leavesARunOutTaskLocked()
     {
         TasksDriver driver;
@@ -227,15 +227,15 @@ private slots:
         driver.clickTask(6);
         driver.tick(36'001, 1000);
         QVERIFY(driver.answerLocked());
-        const QString refusal = driver.boxText(kSolutionBox);
 
-        driver.platform.answers = {core::Button::Yes, core::Button::No, core::Button::No};
+        driver.platform.shown.clear();
+        driver.platform.answers = {core::Button::Yes, core::Button::No};
         driver.clickTask(7);
+        QCOMPARE(driver.platform.shown.size(), 2);
         QCOMPARE(driver.boxes().List_Un[1]->selectedIndex(), 5);
         QVERIFY(driver.answerLocked());
         driver.tick();
         QVERIFY(driver.answerLocked());
-        QCOMPARE(driver.boxText(kSolutionBox), refusal);
     }
 
     void questionsOpen_stopTheClock()
