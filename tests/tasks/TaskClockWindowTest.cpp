@@ -125,16 +125,37 @@ private slots:
         QCOMPARE(driver.boxText(kHintBox), QString());
 
         // Chosen again at once, with the answer box still locked: the next tick gives the
-        // hint and the solution, which task 2 does not have.
+        // hint, and the refusal again.
         driver.clickTask(2);
         QCOMPARE(driver.boxText(kSolutionBox), QString());
         driver.tick();
         QCOMPARE(driver.boxText(kHintBox),
                  QStringLiteral("Имате достъп до допълнително упътване за въпроса\r\n\r\n") +
                      driver.content().Uslowie_L[2].item(0));
-        QCOMPARE(driver.boxText(kSolutionBox), QString());
+        QCOMPARE(driver.boxText(kSolutionBox),
+                 QStringLiteral("Нямате достъп за раглеждане на решението!"));
         QCOMPARE(driver.clockLabel(), QString());
         QVERIFY(driver.answerLocked());
+    }
+
+    // A lesson whose task 2 has a model program: without flag 6 the pupil never sees it, not
+    // when the time runs out and not when the run-out task is chosen again.
+    void refusedModelProgram_staysHiddenWhenChosenAgain()
+    {
+        TasksDriver driver;
+        driver.open();
+        core::TextList& sheet = driver.content().Uslowie_L[2];
+        sheet.add(QStringLiteral("int main() { return 0; }"));
+        driver.content().Redowe_L[2].setItem(2, QString::number(sheet.count() - 1));
+        driver.clickTask(2);
+        driver.tick(3001, 1000);
+        QVERIFY(driver.answerLocked());
+        for (int shown = 0; shown < 2; ++shown) {
+            QCOMPARE(driver.boxText(kSolutionBox),
+                     QStringLiteral("Нямате достъп за раглеждане на решението!"));
+            driver.clickTask(2);
+            driver.tick();
+        }
     }
 
     void turningAwayAndBack_restoresTheFullTime()
