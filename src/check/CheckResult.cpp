@@ -23,13 +23,16 @@ QString verdictText(const CheckResult& result)
     return QStringLiteral("Проверката не можа да се извърши.");
 }
 
-QString signalMeaning(int signal)
+QString signalMeaning(int signal, qint64 memoryBytes)
 {
     switch (signal) {
     case SIGSEGV:
     case SIGBUS:
-        return QStringLiteral("Програмата е спряна: обръщение към памет извън своята, "
-                              "например елемент извън границите на масива.");
+        // A program whose arrays do not fit the memory limit dies the same way, at its start.
+        return QStringLiteral("Програмата е спряна: обръщение към памет извън своята, например "
+                              "елемент извън границите на масива, или нужда от повече от "
+                              "позволените %1 MiB памет, например твърде голям масив.")
+            .arg(memoryBytes / (1024 * 1024));
     case SIGFPE:
         return QStringLiteral("Програмата е спряна: аритметична грешка, например деление на нула.");
     case SIGABRT:

@@ -27,7 +27,8 @@ struct CheckResult
 // The verdict line of the result window.
 QString verdictText(const CheckResult& result);
 
-// What a signal that ended the program means, in a few words; empty for a rare one.
-QString signalMeaning(int signal);
+// What a signal that ended the program means, in a few words; empty for a rare one. The
+// program ran with at most memoryBytes of memory.
+QString signalMeaning(int signal, qint64 memoryBytes);
 
 } // namespace check

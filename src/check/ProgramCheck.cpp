@@ -183,7 +183,7 @@ CheckResult ProgramCheck::judge(int exitCode, QProcess::ExitStatus status) const
     } else if (crashed) {
         result.verdict = Verdict::Failed;
         result.exitCode = 128 + exitCode;
-        result.detail = signalMeaning(exitCode);
+        result.detail = signalMeaning(exitCode, m_limits.memoryBytes);
     } else if (exitCode != 0) {
         result.verdict = Verdict::Failed;
         result.exitCode = exitCode;

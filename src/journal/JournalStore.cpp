@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <functional>
+
 namespace journal {
 
 namespace {
@@ -15,6 +18,11 @@ namespace {
 // No pupil types this much; a bigger file is not a journal, and reading it whole could
 // exhaust the memory.
 constexpr qint64 kLargestJournal = 64 * 1024 * 1024;
+
+// A teacher may want to read a declined journal, so each is kept; only the newest few, so
+// that a pupil who declines again and again does not fill the folder.
+constexpr qsizetype kDeclinedKept = 5;
+const QString kDeclinedEnding = QStringLiteral(".declined");
 
 // The folder with links and "..", so one folder reached two ways has one journal.
 QString canonicalFolder(const QString& folder)
@@ -38,6 +46,27 @@ QString journalFileName(const JournalOwner& owner)
            QStringLiteral(".json");
 }
 
+// The journals set aside from this journal, each with its number, the newest (highest) first.
+// They are numbered rather than dated: a school computer's clock may be wrong or turned back.
+QList<std::pair<qint64, QString>> declinedBeside(const QString& journalPath)
+{
+    const QFileInfo journal(journalPath);
+    const QString start = journal.fileName() + QLatin1Char('.');
+    const QDir folder = journal.dir();
+    QList<std::pair<qint64, QString>> found;
+    for (const QString& name :
+         folder.entryList({start + QLatin1Char('*') + kDeclinedEnding}, QDir::Files)) {
+        bool isNumber = false;
+        const qint64 number =
+            name.mid(start.size(), name.size() - start.size() - kDeclinedEnding.size())
+                .toLongLong(&isNumber);
+        if (isNumber)
+            found.append({number, folder.filePath(name)});
+    }
+    std::sort(found.begin(), found.end(), std::greater<>());
+    return found;
+}
+
 } // namespace
 
 JournalStore::JournalStore(const QString& lessonCode, const QString& lessonFolder,
@@ -54,9 +83,12 @@ QString JournalStore::defaultJournalFolder()
     return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("journal"));
 }
 
-QString JournalStore::declinedPath() const
+QStringList JournalStore::declinedPaths() const
 {
-    return m_path + QStringLiteral(".declined");
+    QStringList paths;
+    for (const auto& [number, path] : declinedBeside(m_path))
+        paths.append(path);
+    return paths;
 }
 
 std::optional<QString> JournalStore::write(const JournalRecord& record) const
@@ -93,12 +125,15 @@ std::optional<QString> JournalStore::remove() const
 
 std::optional<QString> JournalStore::keepAside() const
 {
-    QFile older(declinedPath());
-    if (older.exists() && !older.remove())
-        return older.errorString();
+    const QList<std::pair<qint64, QString>> older = declinedBeside(m_path);
+    const qint64 number = older.isEmpty() ? 1 : older.first().first + 1;
     QFile file(m_path);
-    if (!file.rename(declinedPath()))
+    // A rename never replaces a file: no earlier declined journal can be lost here.
+    if (!file.rename(m_path + QLatin1Char('.') + QString::number(number) + kDeclinedEnding))
         return file.errorString();
+    // One that will not go now is tried again the next time.
+    for (qsizetype i = kDeclinedKept - 1; i < older.size(); ++i)
+        QFile::remove(older[i].second);
     return std::nullopt;
 }
 

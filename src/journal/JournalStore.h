@@ -4,6 +4,7 @@
 #include "JournalRecord.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace journal {
@@ -25,15 +26,16 @@ public:
     const JournalOwner& owner() const { return m_owner; }
     // One file per lesson code and folder, named by a hash of both.
     const QString& path() const { return m_path; }
-    // Where a journal the pupil chose not to restore is kept for a teacher.
-    QString declinedPath() const;
+    // The journals the pupil chose not to restore, kept for a teacher beside the journal as
+    // "<journal>.<n>.declined", the newest (highest n) first.
+    QStringList declinedPaths() const;
 
     // Replaces the journal with the record once all of it is on disk; the reason on failure.
     std::optional<QString> write(const JournalRecord& record) const;
     JournalReading read() const;
     // After a clean end: the journal is no longer needed. The reason on failure.
     std::optional<QString> remove() const;
-    // Moves the journal aside as the one declined journal, replacing an older one.
+    // Moves the journal aside as the newest declined journal; only the newest few are kept.
     std::optional<QString> keepAside() const;
 
 private:

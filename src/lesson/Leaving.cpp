@@ -14,6 +14,13 @@ namespace lesson {
 
 using namespace settings::flag;
 
+namespace {
+
+const QString kNotALocalDrive =
+    QStringLiteral("Папката на урока не е на локален диск или USB памет");
+
+} // namespace
+
 void LessonWindow::Izhod_Click()
 {
     if (messages::Greska_Otgowor1(m_run.platform(), messages::lesson_code::kConfirmExit) !=
@@ -32,14 +39,17 @@ bool LessonWindow::WriteAnswersRecord()
     core::Platform& platform = m_run.platform();
     if (SettingFlag(kAnswersRecord) == 0)
         return true;
-    if (!settings::isWritableDrive(settings::CurrentDriveType(platform)))
-        return true;
     const QString name =
         SettingFlag(kScrambledTexts) == 1 ? kAnswersRecordScrambled : kAnswersRecordPlain;
     const content::LessonContent& lesson = m_run.content();
     const QString path = QDir(platform.currentDirectory()).filePath(name);
-    const std::optional<QString> failure = core::writeWindows1251File(
-        path, answersRecordText(lesson.List_Un[3], lesson.Uslowie_L[0].count()));
+    // The lesson writes its files only on a local disk or a USB stick. A record due elsewhere
+    // is a failure like any other: the pupil is told, and the journal keeps the answers.
+    const std::optional<QString> failure =
+        settings::isWritableDrive(settings::CurrentDriveType(platform))
+            ? core::writeWindows1251File(
+                  path, answersRecordText(lesson.List_Un[3], lesson.Uslowie_L[0].count()))
+            : kNotALocalDrive;
     if (failure) {
         messages::Greska_Otgowor1(platform, messages::lesson_code::kAnswersRecordFailed,
                                   {QDir::toNativeSeparators(path), *failure});

@@ -62,6 +62,9 @@ void LessonRun::returnToLesson()
     // the tasks window is, which the pupil may have moved.
     lessonWindow().takePlaceOf(tasksWindow());
     lessonWindow().returnFromTasks();
+    // The level window goes with the tasks window: a pick in it would change the task unseen.
+    if (m_levelWindow)
+        m_levelWindow->hide();
     // The end of a stretch of work in the tasks window: the journal is written at once.
     workChanged();
     saveWorkNow();

@@ -43,8 +43,10 @@ core::Button showMessageBox(const core::Message& message, QWidget* parent)
         QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("Не"), QMessageBox::NoRole);
         const bool secondDefault = message.style & kSecondButtonDefault;
-        box.setDefaultButton(secondDefault ? no : yes);
-        box.setEscapeButton(static_cast<QAbstractButton*>(no));
+        QPushButton* defaultButton = secondDefault ? no : yes;
+        box.setDefaultButton(defaultButton);
+        // Escape and the close box give the answer the box proposes, not always "Не".
+        box.setEscapeButton(static_cast<QAbstractButton*>(defaultButton));
         box.exec();
         return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? core::Button::Yes
                                                                          : core::Button::No;

@@ -256,6 +256,11 @@ private slots:
         QTest::newRow("memory not its own")
             << program("    volatile int* p = nullptr;\n    *p = 25;") << Verdict::Failed
             << QString() << 128 + SIGSEGV << QStringLiteral("извън границите на масива");
+        QTest::newRow("array beyond the memory limit")
+            << program("    static int a[100000000];\n    a[12345] = 25;\n"
+                       "    std::cout << a[12345];")
+            << Verdict::Failed << QString() << 128 + SIGSEGV
+            << QStringLiteral("позволените 256 MiB памет");
         QTest::newRow("beyond the memory limit")
             << program("    std::vector<char> big(size_t(512) << 20, 1);\n"
                        "    std::cout << int(big[12345]);")

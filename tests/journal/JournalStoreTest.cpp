@@ -137,23 +137,31 @@ private slots:
         QCOMPARE(store.read().error, JournalError::Missing);
     }
 
-    void keepAside_keepsTheNewestDeclinedOnly()
+    // Each declined journal keeps a name of its own, and only the newest five stay.
+    void keepAside_keepsEachOfTheNewestFive()
     {
         const JournalStore store(QStringLiteral("ZEB1"), m_lesson, m_journals);
-        const JournalRecord older = recordOf(store, QStringLiteral("по-стар отговор"));
-        const JournalRecord newer = recordOf(store, QStringLiteral("по-нов отговор"));
-        VERIFY_DONE(store.write(older));
-        VERIFY_DONE(store.keepAside());
-        VERIFY_DONE(store.write(newer));
-        VERIFY_DONE(store.keepAside());
+        const QString other = m_journals + QStringLiteral("/ZEB2-0123456789abcdef.json.1.declined");
+        for (int run = 1; run <= 7; ++run) {
+            VERIFY_DONE(store.write(recordOf(store, QStringLiteral("отговор %1").arg(run))));
+            VERIFY_DONE(store.keepAside());
+            if (run == 1)
+                QVERIFY(QFile::copy(store.declinedPaths().value(0), other));
+        }
 
         QCOMPARE(store.read().error, JournalError::Missing);
-        QCOMPARE(store.declinedPath(), store.path() + QStringLiteral(".declined"));
-        QCOMPARE(QDir(m_journals).entryList(QDir::Files),
-                 QStringList{QFileInfo(store.declinedPath()).fileName()});
-        QFile declined(store.declinedPath());
-        QVERIFY(declined.open(QIODevice::ReadOnly));
-        QVERIFY(journal::fromJson(declined.readAll(), store.owner()).record == newer);
+        const QStringList declined = store.declinedPaths();
+        QCOMPARE(declined.size(), 5);
+        for (int i = 0; i < declined.size(); ++i) {
+            QVERIFY(declined[i].endsWith(QStringLiteral(".declined")));
+            QFile file(declined[i]);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(journal::fromJson(file.readAll(), store.owner()).record.answers.at(2),
+                     QStringLiteral("отговор %1").arg(7 - i));
+        }
+        // Another lesson's declined journal is not this one's to remove.
+        QCOMPARE(QDir(m_journals).entryList(QDir::Files).size(), 6);
+        QVERIFY(QFile::exists(other));
     }
 
 private:

@@ -119,25 +119,24 @@ private slots:
                  QByteArray("earlier run"));
     }
 
-    void noRecord_whenTheFlagIsOffOrTheDriveTakesNoFiles_data()
+    // Without flag 12 no record is due, wherever the lesson runs: nothing is written or said.
+    void noRecord_whenTheFlagIsOff_data()
     {
-        QTest::addColumn<int>("flag12");
         QTest::addColumn<core::DriveType>("drive");
-        QTest::newRow("flag 12 off") << 0 << core::DriveType::Fixed;
-        QTest::newRow("cd-rom") << 1 << core::DriveType::CdRom;
-        QTest::newRow("network") << 1 << core::DriveType::Network;
-        QTest::newRow("ram disk") << 1 << core::DriveType::RamDisk;
-        QTest::newRow("unknown") << 1 << core::DriveType::Unknown;
+        QTest::newRow("fixed disk") << core::DriveType::Fixed;
+        QTest::newRow("network") << core::DriveType::Network;
     }
 
-    void noRecord_whenTheFlagIsOffOrTheDriveTakesNoFiles()
+    void noRecord_whenTheFlagIsOff()
     {
-        QFETCH(int, flag12);
         QFETCH(core::DriveType, drive);
         LessonFixture fixture;
         fixture.platform.driveType = drive;
-        const ConfigFileBuilder config = ConfigFileBuilder().flag(12, flag12);
-        controls(fixture.start(&config)).Izhod->trigger();
+        const ConfigFileBuilder config = ConfigFileBuilder().flag(12, 0);
+        lesson::LessonWindow& window = fixture.start(&config);
+        fixture.platform.shown.clear();
+        controls(window).Izhod->trigger();
+        QCOMPARE(fixture.platform.shown.size(), 1);
         QCOMPARE(fixture.platform.endCount, 1);
         QVERIFY(QDir(fixture.folder.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
     }

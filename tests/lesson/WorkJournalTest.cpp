@@ -1,4 +1,5 @@
 #include "LessonFixture.h"
+#include "MenuClick.h"
 #include "TestFiles.h"
 #include "core/CodePage.h"
 #include "journal/JournalFormat.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using testing_support::ConfigFileBuilder;
@@ -14,6 +16,7 @@ using testing_support::controls;
 using testing_support::LessonFixture;
 using testing_support::readFile;
 using testing_support::state;
+Q_DECLARE_METATYPE(core::DriveType)
 
 namespace {
 
@@ -213,7 +216,8 @@ private slots:
         QCOMPARE(state(fixture.window()).PointDone[1], quint8(0));
         const journal::JournalStore store = storeOf(fixture);
         QVERIFY(!QFile::exists(store.path()));
-        QCOMPARE(journal::fromJson(readFile(store.declinedPath()), store.owner()).record.answers,
+        QCOMPARE(journal::fromJson(readFile(store.declinedPaths().value(0)), store.owner())
+                     .record.answers,
                  (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswerTyped}}));
     }
 
@@ -246,9 +250,9 @@ private slots:
         fixture.start(&config);
         QVERIFY(fixture.platform.shown.isEmpty());
         QCOMPARE(fixture.content().List_Un[3].item(1), QStringLiteral(" "));
-        QCOMPARE(QFile::exists(store.declinedPath()), keptAside);
+        QCOMPARE(store.declinedPaths().size(), keptAside ? 1 : 0);
         if (keptAside)
-            QCOMPARE(readFile(store.declinedPath()), text);
+            QCOMPARE(readFile(store.declinedPaths().value(0)), text);
 
         // The lesson's own journal takes the place of the one it could not use.
         typeAnswer(openTasks(fixture), kSecondAnswer);
@@ -277,18 +281,64 @@ private slots:
         QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kFirstAnswer}}));
     }
 
-    void unwrittenAnswersRecord_keepsTheJournal()
+    // A record that cannot be written, in a folder where the lesson writes or in one where it
+    // writes nothing, is reported; the journal keeps the answers for the next start.
+    void unwrittenAnswersRecord_isReportedAndKeepsTheJournal_data()
     {
+        QTest::addColumn<core::DriveType>("drive");
+        QTest::addColumn<bool>("folderInTheWay");
+        QTest::addColumn<QString>("reason");
+        const QString notLocal =
+            QStringLiteral("Причина: Папката на урока не е на локален диск или USB памет\r\n");
+        QTest::newRow("folder in the record's way")
+            << core::DriveType::Fixed << true
+            << QStringLiteral("Причина: На мястото на файла има папка (");
+        QTest::newRow("network") << core::DriveType::Network << false << notLocal;
+        QTest::newRow("cd-rom") << core::DriveType::CdRom << false << notLocal;
+        QTest::newRow("ram disk") << core::DriveType::RamDisk << false << notLocal;
+        QTest::newRow("unknown") << core::DriveType::Unknown << false << notLocal;
+    }
+
+    void unwrittenAnswersRecord_isReportedAndKeepsTheJournal()
+    {
+        QFETCH(core::DriveType, drive);
+        QFETCH(bool, folderInTheWay);
+        QFETCH(QString, reason);
         LessonFixture fixture;
+        fixture.platform.driveType = drive;
         const ConfigFileBuilder config = journalConfig();
-        fixture.start(&config);
-        typeAnswer(openTasks(fixture), kFirstAnswer);
-        controls(fixture.tasks()).mnu_IzhodN->trigger();
-        QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("OTGOWORI.TXT")));
+        lesson::LessonWindow& window = fixture.start(&config);
+        window.show();
+        testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi);
+        tasks::TasksWindow& tasks = fixture.tasks();
+        typeAnswer(tasks, kFirstAnswer);
+        testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN);
+        if (folderInTheWay)
+            QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("OTGOWORI.TXT")));
+        fixture.platform.shown.clear();
         fixture.platform.answers = {core::Button::Yes};
-        controls(fixture.window()).Izhod->trigger();
+        testing_support::clickMenuEntry(window, controls(window).Izhod);
+
+        QCOMPARE(fixture.platform.shown.size(), 2);
+        const core::Message& report = fixture.platform.shown[1];
+        QCOMPARE(report.style, 16);
+        const QString path =
+            QDir::toNativeSeparators(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT")));
+        QVERIFY2(report.text.startsWith(
+                     QStringLiteral("9\r\nОтговорите не можаха да бъдат записани във файла\r\n") +
+                     path + QStringLiteral("\r\n") + reason),
+                 qPrintable(report.text));
         QCOMPARE(fixture.platform.endCount, 1);
+        QVERIFY(!QFileInfo(path).isFile());
         QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kFirstAnswer}}));
+
+        // The next start offers the answers back.
+        fixture.run.reset();
+        fixture.platform.shown.clear();
+        fixture.start(&config);
+        QCOMPARE(fixture.platform.shown.size(), 1);
+        QCOMPARE(fixture.platform.shown[0].style, 4);
+        QCOMPARE(fixture.content().List_Un[3].item(1), kFirstAnswer);
     }
 };
 

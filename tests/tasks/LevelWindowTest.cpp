@@ -1,4 +1,5 @@
 #include "LessonFixture.h"
+#include "MenuClick.h"
 #include "content/NumberText.h"
 #include "settings/LevelMultiplier.h"
 
@@ -102,6 +103,18 @@ private slots:
         QVERIFY(fixture.platform.shown.isEmpty());
         QVERIFY(!more->isEnabled());
         QCOMPARE(more->text(), QStringLiteral("+0 задачи"));
+    }
+
+    void returnToLesson_hidesTheLevelWindow()
+    {
+        LessonFixture fixture;
+        tasks::TasksWindow& tasks = startTask3(fixture);
+        testing_support::clickMenuEntry(tasks, controls(tasks).mnu_Tip_Wid);
+        const tasks::LevelWindow& levels = fixture.run->levelWindow();
+        QVERIFY(levels.isVisible());
+        testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN);
+        QVERIFY(fixture.window().isVisible());
+        QVERIFY(!levels.isVisible());
     }
 
     void levelWindow_listsTheTasksOnOfferSorted()

@@ -74,6 +74,36 @@ private slots:
         QCOMPARE(answer, enterAnswer);
     }
 
+    // Leaving the box without a button, by Escape or by its close box, gives its default answer.
+    void leftWithoutAButton_answersWithTheDefault_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<core::Button>("answer");
+        QTest::newRow("4 Escape") << 4 << false << core::Button::Yes;
+        QTest::newRow("4 close box") << 4 << true << core::Button::Yes;
+        QTest::newRow("260 Escape") << 260 << false << core::Button::No;
+        QTest::newRow("260 close box") << 260 << true << core::Button::No;
+        QTest::newRow("16 Escape") << 16 << false << core::Button::Ok;
+        QTest::newRow("16 close box") << 16 << true << core::Button::Ok;
+    }
+
+    void leftWithoutAButton_answersWithTheDefault()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, closeBox);
+        QFETCH(core::Button, answer);
+        QTimer::singleShot(0, this, [closeBox] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            if (closeBox)
+                box->close();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(ui::showMessageBox({QStringLiteral("?"), style, QString()}), answer);
+    }
+
     void yesPressed_answersYes()
     {
         QTimer::singleShot(0, this, [] {
