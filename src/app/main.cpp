@@ -1,13 +1,11 @@
-#include "CommandLine.h"
+#include "WindowProgram.h"
 #include "journal/JournalStore.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "ui/DesktopPlatform.h"
-#include "ui/QtTexts.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 
 namespace {
 
@@ -38,26 +36,11 @@ const app::ProgramUsage kUsage{
 
 int main(int argc, char* argv[])
 {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (const std::optional<int> exitCode =
-            app::answerWithoutDisplay(app::argumentsOf(argc, argv), kUsage, out, err))
+    const app::WindowProgram program(argc, argv, kUsage);
+    if (const std::optional<int> exitCode = program.answered())
         return *exitCode;
 
-    QApplication application(argc, argv);
-    // Qt has taken out its own options (-platform, -style ...); whatever is left is unknown.
-    if (const std::optional<int> exitCode = app::answerCommandLine(
-            app::readCommandLine(QApplication::arguments().mid(1), kUsage), kUsage, out, err))
-        return *exitCode;
-
-    // The lesson speaks Bulgarian whatever the system's language, and so do Qt's own texts.
-    ui::installBulgarianQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-
-    // The desktop entry and the icon the menu shows belong to the lesson's windows too. The
-    // name also names the data folder that keeps the journal of the pupil's work, whatever
-    // the program file is called.
-    QApplication::setApplicationName(QStringLiteral("elektronen-urok"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("elektronen-urok"));
+    // The windows carry the icon of the lesson's menu entry.
     QIcon icon;
     for (const int size : {48, 128, 256})
         icon.addFile(QStringLiteral(":/icons/elektronen-urok-%1.png").arg(size));

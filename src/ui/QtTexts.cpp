@@ -9,8 +9,8 @@ namespace ui {
 
 namespace {
 
-// The context menus of text boxes and single-line fields, for a machine without Qt's
-// translations. The "&" marks the letter that opens an entry from the keyboard.
+// The context menus of text boxes, single-line fields and number boxes, for a machine without
+// Qt's translations. The "&" marks the letter that opens an entry from the keyboard.
 class ContextMenuTexts : public QTranslator
 {
 public:
@@ -21,7 +21,8 @@ public:
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
         const QLatin1String from(context);
-        if (from != QLatin1String("QWidgetTextControl") && from != QLatin1String("QLineEdit"))
+        if (from != QLatin1String("QWidgetTextControl") && from != QLatin1String("QLineEdit") &&
+            from != QLatin1String("QAbstractSpinBox"))
             return {};
         static const QHash<QLatin1String, QString> captions = {
             {QLatin1String("&Undo"), QStringLiteral("&Отмяна")},
@@ -33,6 +34,9 @@ public:
             {QLatin1String("&Paste"), QStringLiteral("&Поставяне")},
             {QLatin1String("Delete"), QStringLiteral("Изтр&иване")},
             {QLatin1String("Select All"), QStringLiteral("Избиране на &всичко")},
+            {QLatin1String("&Select All"), QStringLiteral("Избиране на &всичко")},
+            {QLatin1String("&Step up"), QStringLiteral("Стъпка на&горе")},
+            {QLatin1String("Step &down"), QStringLiteral("Стъпка на&долу")},
         };
         return captions.value(QLatin1String(sourceText));
     }

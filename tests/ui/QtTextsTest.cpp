@@ -1,9 +1,13 @@
 #include "ui/QtTexts.h"
 #include "ui/TextBox.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +62,29 @@ private slots:
         box.setText(QStringLiteral("int a[10];"));
         const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
         QCOMPARE(entries(*menu), expected);
+    }
+
+    // "Настройка на урока" edits its numbers in spin boxes, whose menu adds its own entries.
+    void spinBoxContextMenu_isBulgarian()
+    {
+        QSpinBox box;
+        box.setValue(5);
+        QStringList shown;
+        QTimer::singleShot(0, &box, [&shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            shown = entries(*menu);
+            menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                box.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&box, &click);
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("&Отмяна"), QStringLiteral("&Възстановяване"),
+                              QStringLiteral("&Изрязване"), QStringLiteral("&Копиране"),
+                              QStringLiteral("&Поставяне"), QStringLiteral("Изтр&иване"),
+                              QStringLiteral("Избиране на &всичко"),
+                              QStringLiteral("Стъпка на&горе"), QStringLiteral("Стъпка на&долу")}));
     }
 
 private:

@@ -1,18 +1,17 @@
 #include "PlanPage.h"
 
-#include "NumberDelegate.h"
 #include "PlanTableModel.h"
+#include "SettingsTableView.h"
 #include "settings/ViewingTime.h"
 
-#include <QHeaderView>
 #include <QLabel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace nastroyka {
 
 PlanPage::PlanPage(SettingsDocument& document, QWidget* parent)
-    : QWidget(parent), m_table(new QTableView(this))
+    : QWidget(parent), m_table(new SettingsTableView(new PlanTableModel(document, this),
+                                                     QStringLiteral("Точки от плана"), this))
 {
     auto* rule = new QLabel(
         QStringLiteral("Ученикът разглежда всяка точка поне толкова, колкото е времето ѝ: "
@@ -23,18 +22,6 @@ PlanPage::PlanPage(SettingsDocument& document, QWidget* parent)
             .arg(settings::kLongestViewingTime),
         this);
     rule->setWordWrap(true);
-
-    m_table->setModel(new PlanTableModel(document, this));
-    m_table->setItemDelegate(new NumberDelegate(m_table));
-    m_table->setAccessibleName(QStringLiteral("Точки от плана"));
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(PlanTableModel::Problems,
-                                                      QHeaderView::Stretch);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rule);

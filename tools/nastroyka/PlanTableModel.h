@@ -1,13 +1,11 @@
 #pragma once
 
-#include "SettingsDocument.h"
-
-#include <QAbstractTableModel>
+#include "SettingsTableModel.h"
 
 namespace nastroyka {
 
 // The plan points with their reading factors and the viewing time each factor gives.
-class PlanTableModel : public QAbstractTableModel
+class PlanTableModel : public SettingsTableModel
 {
     Q_OBJECT
 
@@ -17,16 +15,12 @@ public:
     explicit PlanTableModel(SettingsDocument& document, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
-    QVariant display(int point, int column) const;
-
-    SettingsDocument& m_document;
+protected:
+    std::optional<Setting> settingAt(int row, int column) const override;
+    QVariant display(int row, int column) const override;
+    QString caption(int column) const override;
+    bool isTextColumn(int column) const override { return column == Title; }
 };
 
 } // namespace nastroyka

@@ -1,16 +1,14 @@
 #include "TasksPage.h"
 
-#include "NumberDelegate.h"
 #include "ProblemLabel.h"
+#include "SettingsTableView.h"
 #include "TaskTableModel.h"
 #include "settings/Flags.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -20,7 +18,8 @@ using setup::Kind;
 
 TasksPage::TasksPage(SettingsDocument& document, QWidget* parent)
     : QWidget(parent), m_document(document), m_additional(new QLabel(this)),
-      m_table(new QTableView(this))
+      m_table(
+          new SettingsTableView(new TaskTableModel(document, this), QStringLiteral("Задачи"), this))
 {
     auto* counts = new QGridLayout;
     const QList<std::pair<Kind, QString>> captions = {
@@ -49,18 +48,6 @@ TasksPage::TasksPage(SettingsDocument& document, QWidget* parent)
     counts->setColumnStretch(2, 1);
     m_additional->setWordWrap(true);
 
-    auto* model = new TaskTableModel(m_document, this);
-    m_table->setModel(model);
-    m_table->setItemDelegate(new NumberDelegate(m_table));
-    m_table->setAccessibleName(QStringLiteral("Задачи"));
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(TaskTableModel::Problems,
-                                                      QHeaderView::Stretch);
     m_table->setWordWrap(false);
 
     auto* layout = new QVBoxLayout(this);

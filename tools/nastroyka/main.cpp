@@ -1,5 +1,5 @@
-#include "CommandLine.h"
 #include "SettingsWindow.h"
+#include "WindowProgram.h"
 #include "content/LessonContent.h"
 #include "setup/LessonFacts.h"
 
@@ -40,25 +40,14 @@ const app::ProgramUsage kUsage{
 // on the command line opens at start.
 int main(int argc, char* argv[])
 {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (const std::optional<int> exitCode =
-            app::answerWithoutDisplay(app::argumentsOf(argc, argv), kUsage, out, err))
+    const app::WindowProgram program(argc, argv, kUsage);
+    if (const std::optional<int> exitCode = program.answered())
         return *exitCode;
-
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("elektronen-urok-nastroyka"));
     QApplication::setApplicationDisplayName(QStringLiteral("Настройка на урока"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("elektronen-urok-nastroyka"));
-    // Qt has taken out its own options; what is left is the file to open, or a mistake.
-    const app::CommandLine commandLine =
-        app::readCommandLine(QApplication::arguments().mid(1), kUsage);
-    if (const std::optional<int> exitCode = app::answerCommandLine(commandLine, kUsage, out, err))
-        return *exitCode;
 
     nastroyka::SettingsWindow window(setup::lessonFacts(content::builtInLesson()));
-    if (!commandLine.file.isEmpty())
-        window.openFile(commandLine.file);
+    if (!program.commandLine().file.isEmpty())
+        window.openFile(program.commandLine().file);
     window.show();
     return QApplication::exec();
 }
