@@ -64,8 +64,6 @@ Surface::Surface(QWidget* parent) : QWidget(parent)
     Q_UNUSED(factoryInstalled)
 }
 
-Surface::~Surface() = default;
-
 Shape* Surface::addShape(const QColor& fill)
 {
     return m_shapes.emplace_back(std::make_unique<Shape>(*this, fill)).get();

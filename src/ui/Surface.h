@@ -15,7 +15,6 @@ class Surface : public QWidget
 {
 public:
     explicit Surface(QWidget* parent = nullptr);
-    ~Surface() override;
 
     std::function<void()> onResize;
     std::function<void(Qt::MouseButton, QPoint globalPosition)> onMousePress;
