@@ -3,6 +3,9 @@
 #include "content/NumberText.h"
 #include "ui/ControlColours.h"
 
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+
 namespace appearance {
 
 namespace {
@@ -30,6 +33,7 @@ FocusWindow::FocusWindow(core::TextList& answerLog, const core::TextList& colour
     Obsho_Pole->moveTwips({120, 600, 11500, 6315});
     Obsho_Pole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Obsho_Pole->setToolTip(QStringLiteral("Настройте размерите на цялата форма чрез мишката"));
+    connect(Obsho_Pole, &QPlainTextEdit::textChanged, this, [this] { handOnEdit(); });
 
     setClientSizeTwips(kFocusClientWidth, kFocusClientHeight);
     // Closing only hides the window: the next opening shows it again as it was.
@@ -55,7 +59,11 @@ void FocusWindow::Form_Load()
 void FocusWindow::open(const QString& text, Editing editing)
 {
     Obsho_Pole->setReadOnly(editing == Editing::ReadOnly);
-    Obsho_Pole->setText(text);
+    {
+        // The text given is no change of the user's.
+        const QSignalBlocker quiet(Obsho_Pole);
+        Obsho_Pole->setText(text);
+    }
     const qint64 index = content::roundHalfEven(
         content::readNumber(m_answerLog.item(answer_log_item::kFocusSizeIndex)));
     if (index >= 0 && index < List_Font->count())
@@ -63,6 +71,32 @@ void FocusWindow::open(const QString& text, Editing editing)
     show();
     raise();
     activateWindow();
+}
+
+void FocusWindow::setEditHandler(std::function<void(const QString&)> handler)
+{
+    m_onEdit = std::move(handler);
+}
+
+void FocusWindow::handOnEdit()
+{
+    if (!m_onEdit || Obsho_Pole->isReadOnly())
+        return;
+    const QScopedValueRollback handingOn(m_handingOn, true);
+    m_onEdit(Obsho_Pole->text());
+}
+
+void FocusWindow::followText(const QString& text)
+{
+    if (m_handingOn)
+        return;
+    const QSignalBlocker quiet(Obsho_Pole);
+    Obsho_Pole->editTo(text);
+}
+
+void FocusWindow::stopEditing()
+{
+    Obsho_Pole->setReadOnly(true);
 }
 
 void FocusWindow::List_Font_Click()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ColourScheme.h"
+#include "core/TextList.h"
 #include "ui/FormWindow.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
-#include "core/TextList.h"
+
+#include <functional>
 
 namespace appearance {
 
@@ -23,6 +25,14 @@ public:
     // opening replaces the text and brings the window back.
     void open(const QString& text, Editing editing);
 
+    // Runs with the view's text after each change the user makes in an editable view.
+    void setEditHandler(std::function<void(const QString&)> handler);
+    // The text the view shows has changed elsewhere: the view shows it too, keeping the
+    // user's place in it. A change the view is handing on itself comes back to it unheeded.
+    void followText(const QString& text);
+    // The view takes no more typing; it keeps the text it shows.
+    void stopEditing();
+
     // What the colour scheme sets here: the window's background and the text box's colours.
     SchemeTargets schemeTargets() const;
 
@@ -34,11 +44,14 @@ private:
     void Form_Load();
     void List_Font_Click();
     void FitFocusField();
+    void handOnEdit();
 
     core::TextList& m_answerLog;
     const core::TextList& m_colourSettings;
     ui::ListBox* List_Font = nullptr;
     ui::TextBox* Obsho_Pole = nullptr;
+    std::function<void(const QString&)> m_onEdit;
+    bool m_handingOn = false;
 };
 
 // Items of List_Ur(1) that keep the focus view's size: the point size and its index.

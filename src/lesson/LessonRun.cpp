@@ -2,8 +2,8 @@
 
 #include "LessonWindow.h"
 #include "WorkJournal.h"
-#include "tasks/LevelWindow.h"
 #include "check/CheckWindow.h"
+#include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/PictureWindow.h"
 
@@ -76,15 +76,13 @@ ui::PictureWindow& LessonRun::pictureWindow()
 
 appearance::FocusWindow& LessonRun::focusWindow()
 {
-    if (!m_focusWindow)
+    if (!m_focusWindow) {
         m_focusWindow =
             std::make_unique<appearance::FocusWindow>(m_content.List_Ur[1], m_content.List_Un[2]);
+        m_focusWindow->setEditHandler(
+            [this](const QString& text) { answerTypedInFocusView(text); });
+    }
     return *m_focusWindow;
-}
-
-void LessonRun::showFocusView(const QString& text, appearance::FocusWindow::Editing editing)
-{
-    focusWindow().open(text, editing);
 }
 
 void LessonRun::showColourDialog()

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 namespace check {
 class CheckWindow;
@@ -73,6 +74,7 @@ public:
     // What the tasks window asks of the run.
     void returnToLesson() override;
     void showFocusView(const QString& text, appearance::FocusWindow::Editing editing) override;
+    void answerTypingEnds() override;
     void showLevelWindow() override;
 
     // What the level and type window asks of the run.
@@ -99,6 +101,10 @@ private:
     journal::JournalRecord currentWork() const;
     // Gives every window's targets the scheme the settings list holds.
     void applyColourScheme();
+    // The focus view on the answer box (RunFocusView.cpp): typing there goes into the box,
+    // and the box's changes show there.
+    void answerTypedInFocusView(const QString& text);
+    void followAnswerInFocusView();
 
     core::Platform& m_platform;
     content::LessonContent m_content;
@@ -114,6 +120,8 @@ private:
     std::unique_ptr<appearance::FocusWindow> m_focusWindow;
     // The dialog deletes itself when it closes; the run deletes one still open at its end.
     QPointer<appearance::ColourDialog> m_colourDialog;
+    // The task whose answer the focus view shows editable, while it does.
+    std::optional<int> m_answerInFocusView;
 };
 
 } // namespace lesson

@@ -13,6 +13,7 @@ namespace lesson {
 void LessonRun::answersChanged()
 {
     workChanged();
+    followAnswerInFocusView();
 }
 
 void LessonRun::workChanged()
@@ -26,6 +27,7 @@ void LessonRun::taskChanged()
     // The task in progress and its time are in the journal too.
     workChanged();
     saveWorkNow();
+    followAnswerInFocusView();
 }
 
 void LessonRun::timerTick()

@@ -59,7 +59,7 @@ const std::array<Entry, 8> kLessonCatalogue = {{
       QStringLiteral("Липсата на доводи ще намали оценката Ви!")}},
 }};
 
-const std::array<Entry, 3> kTasksCatalogue = {{
+const std::array<Entry, 4> kTasksCatalogue = {{
     {2, kYesNoNoDefault, {QStringLiteral("Да премина ли към друга задача?")}},
     {3,
      kYesNoNoDefault,
@@ -70,6 +70,11 @@ const std::array<Entry, 3> kTasksCatalogue = {{
      kStop,
      {QStringLiteral("4"), QStringLiteral("Решението не можа да бъде записано във файла"),
       QStringLiteral("%1"), QStringLiteral("Причина: %2")}},
+    // The author's solution would replace a solution file of the task: %1 the file's name.
+    {5,
+     kYesNoNoDefault,
+     {QStringLiteral("Файлът %1 вече съществува и може да съдържа Вашето решение."),
+      QStringLiteral("Да го заменя ли с решението на автора?")}},
 }};
 
 template <std::size_t N> const Entry* find(const std::array<Entry, N>& catalogue, int code)

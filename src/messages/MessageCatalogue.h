@@ -46,6 +46,7 @@ namespace tasks_code {
 constexpr int kConfirmTaskChange = 2;
 constexpr int kRaisedDifficulty = 3;
 constexpr int kSolutionNotSaved = 4;
+constexpr int kReplaceWithAuthorSolution = 5;
 } // namespace tasks_code
 
 inline const QString kMessageTitle = QStringLiteral("Електронен урок");

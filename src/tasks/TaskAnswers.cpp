@@ -1,6 +1,7 @@
 // Answers, hints and solutions: the boxes the pupil reads and writes.
 
 #include "TaskBoxes.h"
+#include "TasksHost.h"
 #include "TasksWindow.h"
 #include "content/LessonTables.h"
 #include "settings/Flags.h"
@@ -59,6 +60,8 @@ void TasksWindow::restoreAnswers(const std::map<int, QString>& answers)
 void TasksWindow::setAnswerEditable(bool editable)
 {
     Text_Un[kAnswerBox]->setReadOnly(!editable);
+    if (!editable)
+        m_host.answerTypingEnds();
 }
 
 void TasksWindow::ShowHint()
@@ -71,10 +74,15 @@ void TasksWindow::ShowHint()
 
 void TasksWindow::ShowSolution()
 {
-    // The solution is only for a task whose time has run out.
+    // The solution is only for a task whose time has run out, and only where the lesson
+    // gives it: a task shown again after its refusal is refused again.
     if (!Text_Un[kAnswerBox]->isReadOnly())
         return;
     const int n = selectedTask();
+    if (afterTimeUp(n, SettingFlag(kEverySolution) > 0) == AfterTimeUp::Refusal) {
+        Text_Un[kSolutionBox]->setText(solutionRefusal());
+        return;
+    }
     // The box is empty whenever the clock comes here; a task without a model program leaves it
     // so at every tick of its expired clock, with nothing to redraw.
     const QString solution = solutionText(m_lesson, n, scrambledTexts());
@@ -88,10 +96,7 @@ void TasksWindow::TimeUp()
 {
     setAnswerEditable(false);
     m_taskClock.expire();
-    if (afterTimeUp(selectedTask(), SettingFlag(kEverySolution) > 0) == AfterTimeUp::Refusal)
-        Text_Un[kSolutionBox]->setText(solutionRefusal());
-    else
-        ShowSolution();
+    ShowSolution();
 }
 
 } // namespace tasks

@@ -31,6 +31,7 @@ void TasksWindow::mnu_IzhodN_Click()
     m_lesson.List_Un[3].setItem(selected + 1, Text_Un[kAnswerBox]->text());
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(selected));
     Timer_n.stop();
+    m_host.answerTypingEnds();
     m_host.cancelCheck();
     m_host.returnToLesson();
     m_lesson.List_Ur[1].setItem(kRemainingTime, QString::number(remainingSeconds()));
@@ -67,9 +68,11 @@ void TasksWindow::chooseTask()
         CurrentTask = 1;
         m_lesson.List_Ur[1].setItem(kChosenTask, QStringLiteral("1"));
     }
-    if (answerUnlocks(m_lesson.Wremena[kTimeLimits].item(selectedTask())))
-        setAnswerEditable(true);
     ShowTask();
+    // Only the task shown opens the answer box: one whose raised difficulty the pupil declined
+    // leaves the task in progress, and a task whose time has run out keeps the box as it was.
+    if (answerUnlocks(m_lesson.Wremena[kTimeLimits].item(CurrentTask)))
+        setAnswerEditable(true);
 }
 
 int TasksWindow::ConfirmTaskChange()
@@ -85,14 +88,17 @@ int TasksWindow::ConfirmTaskChange()
 void TasksWindow::ShowTask()
 {
     const int n = selectedTask();
-    if (SettingFlag(settings::flag::kDifficultyWarning) > 0 &&
+    // The task in progress was accepted when it was chosen: showing it again asks nothing.
+    if (n != CurrentTask && SettingFlag(settings::flag::kDifficultyWarning) > 0 &&
         content::readNumber(m_lesson.Wremena[kLevels].item(n)) > 1 &&
         !confirmWithClockStopped(messages::tasks_code::kRaisedDifficulty)) {
         List_Un[1]->select(CurrentTask - 1);
         return;
     }
     m_lesson.List_Un[3].setItem(CurrentTask, Text_Un[kAnswerBox]->text());
-    if (clockStartsAfresh(m_lesson.List_Ur[1].item(kChosenTask), n)) {
+    // After opening and leaving the record holds a list position, which can read as the
+    // number of the task shown now: that task must not go on with another task's clock.
+    if (clockStartsAfresh(m_lesson.List_Ur[1].item(kChosenTask), n) || m_taskClock.task() != n) {
         Chasownik_Label[0]->clear();
         // LoadTaskTimes: the task's full time limit, scaled by its level.
         m_taskClock.start(n);

@@ -6,6 +6,7 @@
 #include "messages/MessageCatalogue.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tasks {
 
@@ -17,10 +18,13 @@ void TasksWindow::mnu_ZapReshen_Click(int index)
     // Without a task chosen (no configuration file) there is nothing to save.
     if (n < 1)
         return;
-    const QString path = QDir(m_platform.currentDirectory())
-                             .filePath(MakeSolutionFileName(m_lesson.lessonCode(), n));
+    const auto kind = static_cast<SolutionKind>(index);
+    const QString fileName = MakeSolutionFileName(m_lesson.lessonCode(), n);
+    const QString path = QDir(m_platform.currentDirectory()).filePath(fileName);
+    if (kind == SolutionKind::AuthorSolution && !authorSolutionMayBeSaved(path, fileName))
+        return;
     const std::optional<QString> failure =
-        WriteSolutionFile(path, static_cast<SolutionKind>(index),
+        WriteSolutionFile(path, kind,
                           {.statement = Text_Un[kStatementBox]->text(),
                            .answer = Text_Un[kAnswerBox]->text(),
                            .solution = Text_Un[kSolutionBox]->text()});
@@ -32,6 +36,17 @@ void TasksWindow::mnu_ZapReshen_Click(int index)
     }
     // A save opens the task list when the lesson started with it closed.
     List_Un[1]->setEnabled(true);
+}
+
+bool TasksWindow::authorSolutionMayBeSaved(const QString& path, const QString& fileName)
+{
+    // The pupil's own saves use the same file: nothing shown yet is nothing to save, and a
+    // file already there may be the pupil's answer, replaced only when the pupil says so.
+    if (Text_Un[kSolutionBox]->document()->isEmpty())
+        return false;
+    return !QFileInfo::exists(path) ||
+           messages::Greska_Otgowor2(m_platform, messages::tasks_code::kReplaceWithAuthorSolution,
+                                     {fileName}) == messages::Answer::Yes;
 }
 
 } // namespace tasks

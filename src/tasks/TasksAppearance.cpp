@@ -12,10 +12,18 @@ void TasksWindow::mnu_Pylen_Ekran_Click()
 {
     const int k = FocusedBox;
     Text_Un[kFocusStagingBox]->setText(Text_Un[k]->text());
-    // Only the pupil's own answer may be edited there; nothing is copied back.
+    // Only the pupil's own answer may be edited there, and only while the answer box itself
+    // takes typing: what is typed there goes into the box.
+    const bool answer = k == kAnswerBox && !Text_Un[kAnswerBox]->isReadOnly();
     m_host.showFocusView(Text_Un[kFocusStagingBox]->text(),
-                         k == kAnswerBox ? appearance::FocusWindow::Editing::Editable
-                                         : appearance::FocusWindow::Editing::ReadOnly);
+                         answer ? appearance::FocusWindow::Editing::Editable
+                                : appearance::FocusWindow::Editing::ReadOnly);
+}
+
+void TasksWindow::takeAnswer(const QString& text)
+{
+    if (!Text_Un[kAnswerBox]->isReadOnly())
+        Text_Un[kAnswerBox]->editTo(text);
 }
 
 appearance::SchemeTargets TasksWindow::schemeTargets() const

@@ -121,6 +121,9 @@ public:
 
     // Focus view and colours (TasksAppearance.cpp).
     void mnu_Pylen_Ekran_Click();
+    // The answer as the pupil typed it in the focus view: the answer box takes it while it
+    // takes typing.
+    void takeAnswer(const QString& text);
     // What the colour scheme sets here: the surface, the picture and the text boxes.
     appearance::SchemeTargets schemeTargets() const;
 
@@ -149,6 +152,9 @@ private:
     void TimeUp();
     // Saving solutions (TaskSaving.cpp): index 1 to 3 is the kind of file.
     void mnu_ZapReshen_Click(int index);
+    // Whether "Решение на автора" may write the task's file at `path`, asking first when the
+    // file is there already.
+    bool authorSolutionMayBeSaved(const QString& path, const QString& fileName);
     // Task pictures (TaskPictures.cpp).
     void ShowTaskPicture(int item);
     void Picture_Un_Click();

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace ui {
 
@@ -41,6 +42,31 @@ void TextBox::appendText(const QString& crlfText)
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(toWidgetText(crlfText));
+}
+
+void TextBox::editTo(const QString& crlfText)
+{
+    const QString now = toPlainText();
+    const QString wanted = toWidgetText(crlfText);
+    const qsizetype shorter = std::min(now.size(), wanted.size());
+    qsizetype head = 0;
+    while (head < shorter && now[head] == wanted[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && now[now.size() - 1 - tail] == wanted[wanted.size() - 1 - tail])
+        ++tail;
+    if (head == now.size() && head == wanted.size())
+        return;
+    // A character of two UTF-16 units is replaced whole.
+    if (head > 0 && now[head - 1].isHighSurrogate())
+        --head;
+    if (tail > 0 && now[now.size() - tail].isLowSurrogate())
+        --tail;
+    // Document positions count characters as the plain text does, a line break as one.
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(head));
+    cursor.setPosition(static_cast<int>(now.size() - tail), QTextCursor::KeepAnchor);
+    cursor.insertText(wanted.mid(head, wanted.size() - head - tail));
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

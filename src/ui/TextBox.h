@@ -21,6 +21,11 @@ public:
     // Runs whenever the box receives the input focus.
     void setFocusHandler(std::function<void()> handler) { m_onFocus = std::move(handler); }
 
+    // Makes the box hold `crlfText` by replacing, as one edit, only the part that differs:
+    // the cursor and the scrolled place stay where they are in the text around it, as when
+    // the text is typed. For a text kept the same in two boxes.
+    void editTo(const QString& crlfText);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     // A click into the box belongs to the box, never to the window surface beneath it.

@@ -76,6 +76,68 @@ private slots:
         QCOMPARE(window.sizeListForTest().selectedText(), QStringLiteral("24"));
     }
 
+    // An editable view hands on what the user types, and nothing else; a read-only one,
+    // nothing at all.
+    void typing_isHandedOnFromAnEditableViewOnly_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("stopped"); // stopEditing() before the typing
+        QTest::newRow("editable") << true << false;
+        QTest::newRow("read-only") << false << false;
+        QTest::newRow("editing stopped") << true << true;
+    }
+
+    void typing_isHandedOnFromAnEditableViewOnly()
+    {
+        QFETCH(bool, editable);
+        QFETCH(bool, stopped);
+        FocusFixture lists;
+        FocusWindow window(lists.answerLog, lists.colourSettings);
+        QStringList handedOn;
+        window.setEditHandler([&](const QString& text) { handedOn.append(text); });
+        window.open(QStringLiteral("int a;"),
+                    editable ? FocusWindow::Editing::Editable : FocusWindow::Editing::ReadOnly);
+        if (stopped)
+            window.stopEditing();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ui::TextBox& field = window.textFieldForTest();
+        QTest::keyClick(&field, Qt::Key_End, Qt::ControlModifier);
+
+        QTest::keyClicks(&field, QStringLiteral("b"));
+        QTest::keyClick(&field, Qt::Key_Return);
+
+        const bool takesTyping = editable && !stopped;
+        QCOMPARE(field.isReadOnly(), !takesTyping);
+        QCOMPARE(field.text(),
+                 takesTyping ? QStringLiteral("int a;b\r\n") : QStringLiteral("int a;"));
+        QCOMPARE(handedOn, takesTyping ? (QStringList{QStringLiteral("int a;b"),
+                                                      QStringLiteral("int a;b\r\n")})
+                                       : QStringList());
+    }
+
+    // A change made elsewhere shows in the view where the user is not typing; a change that is
+    // the view's own handed back is not applied again.
+    void followText_keepsTheUsersPlace()
+    {
+        FocusFixture lists;
+        FocusWindow window(lists.answerLog, lists.colourSettings);
+        QStringList handedOn;
+        window.setEditHandler([&](const QString& text) {
+            handedOn.append(text);
+            window.followText(text + QStringLiteral(" ехо"));
+        });
+        window.open(QStringLiteral("ab\r\ncd"), FocusWindow::Editing::Editable);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ui::TextBox& field = window.textFieldForTest();
+        QTest::keyClick(&field, Qt::Key_Down);
+
+        window.followText(QStringLiteral("xab\r\ncd"));
+        QTest::keyClicks(&field, QStringLiteral("!"));
+
+        QCOMPARE(field.text(), QStringLiteral("xab\r\n!cd"));
+        QCOMPARE(handedOn, QStringList{QStringLiteral("xab\r\n!cd")});
+    }
+
     void sizeIndexLeftByAnEarlierWindow_isTakenAtOpening()
     {
         FocusFixture lists;

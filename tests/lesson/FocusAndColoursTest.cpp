@@ -164,13 +164,14 @@ private slots:
         QCOMPARE(focus.textFieldForTest().text(), expected);
         QCOMPARE(!focus.textFieldForTest().isReadOnly(), editable);
 
-        // What is typed in the view stays there.
+        // Only the view of the answer takes typing, and what is typed there is the answer's.
         showActive(focus);
         focus.textFieldForTest().setFocus();
         QTest::keyClicks(&focus.textFieldForTest(), QStringLiteral("xyz"));
-        QCOMPARE(focus.textFieldForTest().text().contains(QStringLiteral("xyz")), editable);
+        const QString shown = focus.textFieldForTest().text();
+        QCOMPARE(shown.contains(QStringLiteral("xyz")), editable);
         if (box >= 0)
-            QCOMPARE(controls(fixture.tasks()).Text_Un[box]->text(), expected);
+            QCOMPARE(controls(fixture.tasks()).Text_Un[box]->text(), editable ? shown : expected);
     }
 
     void chosenSize_isKeptAcrossOpeningsFromEitherWindow_data()

@@ -20,7 +20,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 using testing_support::controls;
 
@@ -92,16 +91,36 @@ QString windowsOf(const QProcess& program, const QString& name)
                     QString::number(program.processId()), QStringLiteral("--name"), name});
 }
 
+// Waits up to the time for the program to end; true once it has, however long ago.
+bool hasEnded(QProcess& program, int ms)
+{
+    return program.state() == QProcess::NotRunning || program.waitForFinished(ms);
+}
+
+// Gives the program a moment; false once it has ended, so that no wait outlives it.
+bool stillRunning(QProcess& program)
+{
+    return !hasEnded(program, 100);
+}
+
+// Why a window the test waits for did not come, for the failure message. The program's
+// standard error goes to this test's, so a report that ended it is printed above.
+const char* noWindowReason(const QProcess& program)
+{
+    return program.state() == QProcess::NotRunning
+               ? "the program has ended; its standard error above says why"
+               : "the program's windows did not come or go in time";
+}
+
 // The program's visible window whose name matches, once it has appeared.
-QString windowOf(const QProcess& program, const QString& name)
+QString windowOf(QProcess& program, const QString& name)
 {
     const QDeadlineTimer deadline(kPatienceMs);
-    while (!deadline.hasExpired()) {
+    do {
         const QString found = windowsOf(program, name);
         if (!found.isEmpty())
             return found.section(QLatin1Char('\n'), 0, 0);
-        QThread::msleep(100);
-    }
+    } while (!deadline.hasExpired() && stillRunning(program));
     return QString();
 }
 
@@ -118,18 +137,18 @@ void typeText(const QString& text)
 }
 
 // Answers the message box with the keys and waits until it has closed.
-bool answer(const QProcess& program, const QStringList& keys)
+bool answer(QProcess& program, const QStringList& keys)
 {
     const QString messageBox = windowOf(program, kMessageTitle);
     if (messageBox.isEmpty())
         return false;
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), messageBox});
     xdotool(QStringList{QStringLiteral("key")} + keys);
+    // A program that has ended has closed the box too; how it ended is checked after.
     const QDeadlineTimer deadline(kPatienceMs);
-    while (!windowsOf(program, kMessageTitle).isEmpty()) {
+    while (!windowsOf(program, kMessageTitle).isEmpty() && stillRunning(program)) {
         if (deadline.hasExpired())
             return false;
-        QThread::msleep(100);
     }
     return true;
 }
@@ -177,31 +196,33 @@ private slots:
         program.start();
         QVERIFY(program.waitForStarted());
         const QString lessonWindow = windowOf(program, kLessonTitle);
-        QVERIFY(!lessonWindow.isEmpty());
+        QVERIFY2(!lessonWindow.isEmpty(), noWindowReason(program));
         click(lessonWindow, places.tasksMenu);
         const QString tasksWindow = windowOf(program, kTasksTitle);
-        QVERIFY(!tasksWindow.isEmpty());
+        QVERIFY2(!tasksWindow.isEmpty(), noWindowReason(program));
         click(tasksWindow, places.answerBox);
         typeText(kFirstAnswer);
         click(tasksWindow, places.task2);
-        QVERIFY(answer(program, {QStringLiteral("Tab"), QStringLiteral("space")}));
+        QVERIFY2(answer(program, {QStringLiteral("Tab"), QStringLiteral("space")}),
+                 noWindowReason(program));
         click(tasksWindow, places.answerBox);
         typeText(kSecondAnswer);
         QTRY_COMPARE_WITH_TIMEOUT(journalledAnswers(store),
                                   (QStringList{kFirstAnswer, kSecondAnswer}), kPatienceMs);
         program.kill();
-        QVERIFY(program.waitForFinished(kPatienceMs));
+        QVERIFY(hasEnded(program, kPatienceMs));
         QCOMPARE(program.exitStatus(), QProcess::CrashExit);
 
         // The second run: the work comes back, and "Изход" writes it into the record.
         program.start();
         QVERIFY(program.waitForStarted());
-        QVERIFY(answer(program, {QStringLiteral("Return")}));
+        QVERIFY2(answer(program, {QStringLiteral("Return")}), noWindowReason(program));
         const QString restoredLesson = windowOf(program, kLessonTitle);
-        QVERIFY(!restoredLesson.isEmpty());
+        QVERIFY2(!restoredLesson.isEmpty(), noWindowReason(program));
         click(restoredLesson, places.exitMenu);
-        QVERIFY(answer(program, {QStringLiteral("Tab"), QStringLiteral("space")}));
-        QVERIFY(program.waitForFinished(kPatienceMs));
+        QVERIFY2(answer(program, {QStringLiteral("Tab"), QStringLiteral("space")}),
+                 noWindowReason(program));
+        QVERIFY(hasEnded(program, kPatienceMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 
         const QString record = core::fromWindows1251(testing_support::readFile(

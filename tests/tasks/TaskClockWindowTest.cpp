@@ -125,16 +125,37 @@ private slots:
         QCOMPARE(driver.boxText(kHintBox), QString());
 
         // Chosen again at once, with the answer box still locked: the next tick gives the
-        // hint and the solution, which task 2 does not have.
+        // hint, and the refusal again.
         driver.clickTask(2);
         QCOMPARE(driver.boxText(kSolutionBox), QString());
         driver.tick();
         QCOMPARE(driver.boxText(kHintBox),
                  QStringLiteral("Имате достъп до допълнително упътване за въпроса\r\n\r\n") +
                      driver.content().Uslowie_L[2].item(0));
-        QCOMPARE(driver.boxText(kSolutionBox), QString());
+        QCOMPARE(driver.boxText(kSolutionBox),
+                 QStringLiteral("Нямате достъп за раглеждане на решението!"));
         QCOMPARE(driver.clockLabel(), QString());
         QVERIFY(driver.answerLocked());
+    }
+
+    // A lesson whose task 2 has a model program: without flag 6 the pupil never sees it, not
+    // when the time runs out and not when the run-out task is chosen again.
+    void refusedModelProgram_staysHiddenWhenChosenAgain()
+    {
+        TasksDriver driver;
+        driver.open();
+        core::TextList& sheet = driver.content().Uslowie_L[2];
+        sheet.add(QStringLiteral("int main() { return 0; }"));
+        driver.content().Redowe_L[2].setItem(2, QString::number(sheet.count() - 1));
+        driver.clickTask(2);
+        driver.tick(3001, 1000);
+        QVERIFY(driver.answerLocked());
+        for (int shown = 0; shown < 2; ++shown) {
+            QCOMPARE(driver.boxText(kSolutionBox),
+                     QStringLiteral("Нямате достъп за раглеждане на решението!"));
+            driver.clickTask(2);
+            driver.tick();
+        }
     }
 
     void turningAwayAndBack_restoresTheFullTime()
@@ -183,6 +204,59 @@ private slots:
         // chosen again; until then it goes on from where it stood.
         driver.tick();
         QCOMPARE(driver.tasks().remainingSeconds(), 3094.9);
+    }
+
+    // Leaving task 3 records its position, 2, which reads as task 2's number: task 2 chosen
+    // after coming back must still get a clock of its own.
+    void taskNumberedAsThePositionLeft_getsItsOwnClock_data()
+    {
+        QTest::addColumn<bool>("ranOut"); // task 2's time ran out before
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("task 2 not started") << false << 3000.0;
+        QTest::newRow("task 2 run out") << true << 0.0;
+    }
+
+    void taskNumberedAsThePositionLeft_getsItsOwnClock()
+    {
+        QFETCH(bool, ranOut);
+        QFETCH(double, seconds);
+        TasksDriver driver;
+        driver.open();
+        if (ranOut) {
+            driver.clickTask(2);
+            driver.tick(3001, 1000);
+            QVERIFY(driver.answerLocked());
+        }
+        driver.clickTask(3);
+        driver.tick(100);
+        QVERIFY(!driver.answerLocked());
+        driver.boxes().mnu_IzhodN->trigger();
+        testing_support::controls(driver.window()).mnu_Wyprosi->trigger();
+
+        driver.clickTask(2);
+        QCOMPARE(driver.tasks().remainingSeconds(), seconds);
+        driver.tick();
+        QCOMPARE(driver.answerLocked(), ranOut);
+    }
+
+    // The pupil agrees to leave task 6, whose time has run out, for task 7 but then declines its
+    // raised difficulty: task 6, whose own was accepted before, stays, closed to typing.
+    void declinedHarderTask_leavesARunOutTaskLocked()
+    {
+        TasksDriver driver;
+        driver.open(TasksDriver::tasksOpen().flag(25));
+        driver.clickTask(6);
+        driver.tick(36'001, 1000);
+        QVERIFY(driver.answerLocked());
+
+        driver.platform.shown.clear();
+        driver.platform.answers = {core::Button::Yes, core::Button::No};
+        driver.clickTask(7);
+        QCOMPARE(driver.platform.shown.size(), 2);
+        QCOMPARE(driver.boxes().List_Un[1]->selectedIndex(), 5);
+        QVERIFY(driver.answerLocked());
+        driver.tick();
+        QVERIFY(driver.answerLocked());
     }
 
     void questionsOpen_stopTheClock()

@@ -5,6 +5,7 @@
 #include "core/CodePage.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using testing_support::readFile;
@@ -66,8 +67,6 @@ private slots:
                    lesson.Uslowie_L[1].items().mid(11).join(QStringLiteral("\r\n"));
         QTest::newRow("refused solution") << 2 << QString() << qint64(3001) << 3 << "ZEB1_02.TXT"
                                           << "Нямате достъп за раглеждане на решението!";
-        QTest::newRow("solution not shown yet") << 1 << QString() << qint64(0) << 3 << "ZEB1_01.TXT"
-                                                << "";
     }
 
     void savedFile()
@@ -97,18 +96,90 @@ private slots:
                  QStringList{fileName});
     }
 
-    void saveAgain_replacesTheTasksFile()
+    // Saving again is the pupil's own choice: the file of the task is replaced unasked.
+    void pupilsSaveAgain_replacesTheTasksFile()
     {
         TasksDriver driver;
-        driver.open(TasksDriver::tasksOpen().flag(11));
+        driver.open(TasksDriver::tasksOpen().flag(11).flag(15));
+        const QString path = driver.folder.filePath(QStringLiteral("ZEB1_01.TXT"));
         typeAnswer(driver, QStringLiteral("първи опит, доста по-дълъг от втория"));
         driver.boxes().mnu_ZapReshen[2]->trigger();
+        driver.boxes().mnu_ZapReshen[1]->trigger();
+        QVERIFY(readFile(path).startsWith(core::toWindows1251(QStringLiteral("Условие"))));
         typeAnswer(driver, QStringLiteral("втори"));
-        driver.boxes().mnu_ZapReshen[3]->trigger();
-        QCOMPARE(readFile(driver.folder.filePath(QStringLiteral("ZEB1_01.TXT"))), QByteArray());
         driver.boxes().mnu_ZapReshen[2]->trigger();
-        QCOMPARE(readFile(driver.folder.filePath(QStringLiteral("ZEB1_01.TXT"))),
-                 core::toWindows1251(QStringLiteral("втори")));
+        QCOMPARE(readFile(path), core::toWindows1251(QStringLiteral("втори")));
+        QVERIFY(driver.platform.shown.isEmpty());
+    }
+
+    // "Решение на автора" writes the file the pupil's saves use: it saves nothing while the
+    // solution box is empty, and replaces a file already there only when the pupil agrees.
+    void authorSolution_keepsThePupilsFileUnlessAllowed_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("runSeconds"); // the task's clock runs this long first
+        QTest::addColumn<QString>("earlier"); // saved by "Запис само решение"; null: no file
+        QTest::addColumn<QString>("answer");   // to the question; empty: no question
+        QTest::addColumn<QString>("expected"); // the file afterwards; null: no file
+
+        const QString pupils = QStringLiteral("int s = 0;");
+        const QString author =
+            QStringLiteral("\r\n") +
+            content::builtInLesson().Uslowie_L[1].items().mid(11).join(QStringLiteral("\r\n"));
+        QTest::newRow("nothing shown yet, no file") << 1 << 0 << QString() << "" << QString();
+        QTest::newRow("nothing shown yet, the pupil's file") << 1 << 0 << pupils << "" << pupils;
+        QTest::newRow("solution shown, declined") << 1 << 21 << pupils << "Не" << pupils;
+        QTest::newRow("solution shown, agreed") << 1 << 21 << pupils << "Да" << author;
+        QTest::newRow("refusal shown, declined") << 2 << 3001 << pupils << "Не" << pupils;
+    }
+
+    void authorSolution_keepsThePupilsFileUnlessAllowed()
+    {
+        QFETCH(int, task);
+        QFETCH(int, runSeconds);
+        QFETCH(QString, earlier);
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+
+        TasksDriver driver;
+        // Task 1 is shown with the task list closed, to see that a save not made leaves it so.
+        driver.open(TasksDriver::tasksOpen().flag(1, task == 1 ? 0 : 1).flag(11));
+        if (task != 1)
+            driver.clickTask(task);
+        if (!earlier.isNull()) {
+            typeAnswer(driver, earlier);
+            driver.boxes().mnu_ZapReshen[2]->trigger();
+        }
+        driver.tick(runSeconds, 1000);
+        const QString fileName = QStringLiteral("ZEB1_0%1.TXT").arg(task);
+        const QString path = driver.folder.filePath(fileName);
+        const QByteArray before = readFile(path);
+        const bool listOpen = driver.boxes().List_Un[1]->isEnabled();
+        driver.platform.shown.clear();
+        QByteArray whileAsked;
+        driver.platform.whileShown = [&](const core::Message&) { whileAsked = readFile(path); };
+        if (!answer.isEmpty())
+            driver.platform.answers = {answer == QStringLiteral("Да") ? core::Button::Yes
+                                                                      : core::Button::No};
+
+        driver.boxes().mnu_ZapReshen[3]->trigger();
+
+        if (answer.isEmpty()) {
+            QVERIFY(driver.platform.shown.isEmpty());
+        } else {
+            QCOMPARE(driver.platform.shown.size(), 1);
+            const core::Message& question = driver.platform.shown[0];
+            QCOMPARE(question.text,
+                     QStringLiteral("Файлът ") + fileName +
+                         QStringLiteral(" вече съществува и може да съдържа Вашето решение.\r\n"
+                                        "Да го заменя ли с решението на автора?"));
+            QCOMPARE(question.style, 260); // "Не" is the default
+            QCOMPARE(whileAsked, before);
+            QVERIFY(driver.platform.answers.empty());
+        }
+        QCOMPARE(QFileInfo::exists(path), !expected.isNull());
+        QCOMPARE(readFile(path), core::toWindows1251(expected));
+        QCOMPARE(driver.boxes().List_Un[1]->isEnabled(), listOpen || readFile(path) != before);
     }
 
     // The lesson started with the task list closed: a save opens it, a failed one does not.

@@ -183,6 +183,42 @@ private slots:
         QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("втора"));
     }
 
+    // The raised difficulty of the task in progress was accepted when it was chosen: coming
+    // back to it asks nothing.
+    void raisedDifficulty_isNotAskedAgainForTheTaskInProgress_data()
+    {
+        QTest::addColumn<int>("clickedTask");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("change declined")
+            << 7 << QStringList{QStringLiteral("Да премина ли към друга задача?")};
+        QTest::newRow("the task in progress clicked again") << 6 << QStringList();
+    }
+
+    void raisedDifficulty_isNotAskedAgainForTheTaskInProgress()
+    {
+        QFETCH(int, clickedTask);
+        QFETCH(QStringList, asked);
+        LessonFixture fixture;
+        tasks::TasksWindow& tasks = openTasks(fixture, ConfigFileBuilder().flag(25));
+        QVERIFY(QTest::qWaitForWindowExposed(&tasks));
+        ui::ListBox& list = *controls(tasks).List_Un[1];
+        fixture.platform.answers = {core::Button::Yes, core::Button::Yes};
+        clickEntry(list, list.itemText(5)); // task 6 is of level 2
+        QCOMPARE(state(tasks).CurrentTask, 6);
+        QCOMPARE(fixture.platform.shown.size(), 2);
+        fixture.platform.shown.clear();
+
+        fixture.platform.answers = {core::Button::No};
+        clickEntry(list, list.itemText(clickedTask - 1));
+
+        QStringList shown;
+        for (const core::Message& message : fixture.platform.shown)
+            shown.append(message.text);
+        QCOMPARE(shown, asked);
+        QCOMPARE(state(tasks).CurrentTask, 6);
+        QCOMPARE(list.selectedIndex(), 5);
+    }
+
     void leaving_recordsTaskAnswerAndTime()
     {
         LessonFixture fixture;
