@@ -35,15 +35,27 @@ protected:
     }
 };
 
-// What callgrind counts (its --toggle-collect names this function): the given seconds of
-// the countdown, each with one turn of the event loop, which repaints what moved.
+// Lets the window finish what showing it or choosing a point asked to be painted.
+void settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+}
+
+// One second of the countdown: ten timer ticks and one turn of the event loop, which
+// repaints what moved.
+void runSecond(lesson::LessonWindow& window)
+{
+    for (int tick = 0; tick < 10; ++tick)
+        window.Timer1_Timer();
+    QApplication::processEvents();
+}
+
+// What callgrind counts (its --toggle-collect names this function).
 Q_NEVER_INLINE void countSeconds(lesson::LessonWindow& window, int seconds)
 {
-    for (int second = 0; second < seconds; ++second) {
-        for (int tick = 0; tick < 10; ++tick)
-            window.Timer1_Timer();
-        QApplication::processEvents();
-    }
+    for (int second = 0; second < seconds; ++second)
+        runSecond(window);
 }
 
 } // namespace
@@ -57,10 +69,12 @@ int main(int argc, char* argv[])
     // The timer is driven by hand, so that every second is counted alike.
     controls(window).Timer1.stop();
     window.show();
-    QApplication::processEvents();
+    settle();
     controls(window).List_Ur[0]->select(0);
-    QApplication::processEvents();
-    // Every second but the last: the last one also moves the progress ribbon.
+    // The first second also shows the time ribbon and disables the tasks menu, and the last
+    // one moves the progress ribbon: every second between them is counted.
+    runSecond(window);
+    settle();
     const int seconds = state(window).PointTime[1] - 1;
     PaintedArea painted;
     application.installEventFilter(&painted);

@@ -36,7 +36,8 @@ void LessonWindow::reportTimeLeft(int point)
 {
     const int seconds = PointTime[static_cast<std::size_t>(point)];
     Label_U[2]->setReading(seconds == 1 ? QStringLiteral("Остава 1 секунда")
-                           : seconds > 0 ? QStringLiteral("Остават %1 секунди").arg(seconds)
+                           : seconds > 0 ? QStringLiteral("Остават ") + QString::number(seconds) +
+                                               QStringLiteral(" секунди")
                                          : QStringLiteral("Точката е прегледана"));
 }
 

@@ -57,7 +57,7 @@ LessonWindow::LessonWindow(LessonRun& run) : m_run(run)
 
 void LessonWindow::createControls()
 {
-    QWidget* surface = this->surface();
+    ui::Surface* surface = this->surface();
 
     Text_U[0] = new ui::TextBox(surface);
     Text_U[0]->moveTwips({1150, 160, 10000, 900});
@@ -95,7 +95,7 @@ void LessonWindow::createControls()
         {{360, 7200, 15, 195}, kGreen},
     }};
     for (std::size_t i = 0; i < ribbons.size(); ++i) {
-        Shape_Lenta[i] = new ui::Shape(surface, ui::fromColourValue(ribbons[i].second));
+        Shape_Lenta[i] = surface->addShape(ui::fromColourValue(ribbons[i].second));
         Shape_Lenta[i]->moveTwips(ribbons[i].first);
         Shape_Lenta[i]->hide();
     }
@@ -113,12 +113,9 @@ void LessonWindow::createControls()
     Label_U[3]->moveTwips({100, 165, 735, 420});
     Label_U[3]->setToolTip(QStringLiteral(" Ако нямате къде или с какво да пишете, моля "
                                           "заповядайте на дъската. Там има и място, и тебешир."));
+    // The ribbons are drawn on the surface beneath these two, which carry their tooltips.
     Label_U[1]->setTransparent(true);
     Label_U[2]->setTransparent(true);
-    // Beneath the time ribbon the label still shows the ribbon's tooltip, since the shapes
-    // let the mouse through, and the ribbon, not covered, moves by copying its pixels
-    // rather than by repainting its whole column every second.
-    Label_U[2]->stackUnder(Shape_Lenta[0]);
 }
 
 void LessonWindow::createMenus()

@@ -6,7 +6,7 @@
 #include "content/LessonTables.h"
 #include "settings/Flags.h"
 #include "ui/ControlColours.h"
-#include "ui/Shape.h"
+#include "ui/WindowsColour.h"
 
 namespace tasks {
 

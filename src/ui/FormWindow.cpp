@@ -53,20 +53,6 @@ QString menuText(const QString& caption, const QList<QAction*>& besides)
 
 } // namespace
 
-void Surface::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (onResize)
-        onResize();
-}
-
-void Surface::mousePressEvent(QMouseEvent* event)
-{
-    if (onMousePress)
-        onMousePress(event->button(), event->globalPosition().toPoint());
-    QWidget::mousePressEvent(event);
-}
-
 FormWindow::FormWindow(QWidget* parent) : QMainWindow(parent), m_surface(new Surface(this))
 {
     setCentralWidget(m_surface);

@@ -1,26 +1,13 @@
 #pragma once
 
 #include "ScreenScale.h"
+#include "Surface.h"
 #include "core/Twips.h"
 
 #include <QMainWindow>
 #include <functional>
 
 namespace ui {
-
-// The free surface of a window, on which its controls are placed by twips.
-class Surface : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-    std::function<void()> onResize;
-    std::function<void(Qt::MouseButton, QPoint globalPosition)> onMousePress;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-};
 
 // A top-level window of the lesson: a menu bar over a free surface. Its client size is the
 // surface's size, so the menu bar is not part of it.

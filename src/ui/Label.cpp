@@ -78,6 +78,15 @@ void Label::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+void Label::paintEvent(QPaintEvent* event)
+{
+    // A transparent label without a caption shows nothing: it is repainted only because what
+    // lies beneath it changed, and laying out its empty text would cost more than that.
+    if (testAttribute(Qt::WA_TranslucentBackground) && text().isEmpty())
+        return;
+    QLabel::paintEvent(event);
+}
+
 void Label::setTransparent(bool transparent)
 {
     setAutoFillBackground(!transparent);
@@ -89,6 +98,8 @@ void Label::setReading(const QString& reading)
     if (reading == m_reading)
         return;
     m_reading = reading;
+    if (!QAccessible::isActive())
+        return; // nobody listens, and asking who would costs more than the reading itself
     QAccessibleValueChangeEvent event(this, reading);
     QAccessible::updateAccessibility(&event);
 }

@@ -23,6 +23,7 @@ public:
 protected:
     // A click on a label belongs to the label, not to the window surface beneath it.
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_reading;

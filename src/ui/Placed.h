@@ -14,6 +14,27 @@ public:
     virtual const core::TwipsRect& twips() const = 0;
     virtual void moveTwips(const core::TwipsRect& rect) = 0;
 
+    void setLeftTwips(float left)
+    {
+        const core::TwipsRect& rect = twips();
+        moveTwips({left, rect.top, rect.width, rect.height});
+    }
+    void setTopTwips(float top)
+    {
+        const core::TwipsRect& rect = twips();
+        moveTwips({rect.left, top, rect.width, rect.height});
+    }
+    void setWidthTwips(float width)
+    {
+        const core::TwipsRect& rect = twips();
+        moveTwips({rect.left, rect.top, width, rect.height});
+    }
+    void setHeightTwips(float height)
+    {
+        const core::TwipsRect& rect = twips();
+        moveTwips({rect.left, rect.top, rect.width, height});
+    }
+
 protected:
     ~TwipsPlaceable() = default;
 };
@@ -31,17 +52,6 @@ public:
     {
         m_twips = rect;
         Widget::setGeometry(core::toPixels(rect, twipsPerPixel(this)));
-    }
-
-    void setLeftTwips(float left) { moveTwips({left, m_twips.top, m_twips.width, m_twips.height}); }
-    void setTopTwips(float top) { moveTwips({m_twips.left, top, m_twips.width, m_twips.height}); }
-    void setWidthTwips(float width)
-    {
-        moveTwips({m_twips.left, m_twips.top, width, m_twips.height});
-    }
-    void setHeightTwips(float height)
-    {
-        moveTwips({m_twips.left, m_twips.top, m_twips.width, height});
     }
 
     // The control's own visible flag, independent of whether its window is shown.

@@ -142,6 +142,45 @@ private slots:
         QCOMPARE(value(clock), QStringLiteral("412"));
     }
 
+    void ribbons_areNamedGraphicsOfTheSurface()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window =
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(19));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto& lesson = controls(window);
+        lesson.List_Ur[0]->select(0);
+        fixture.runSeconds(10); // the point is finished: the progress ribbon is shown as well
+        fixture.runSeconds(1);  // and the time ribbon hidden
+
+        // A screen reader finds each ribbon among the surface's children by its name.
+        QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window.surface());
+        const auto childNamed = [&](const QString& name) -> QAccessibleInterface* {
+            for (int i = 0; i < surface->childCount(); ++i) {
+                if (surface->child(i)->text(QAccessible::Name) == name)
+                    return surface->child(i);
+            }
+            return nullptr;
+        };
+        const QStringList names = {QStringLiteral("Лента на оставащото време"),
+                                   QStringLiteral("Лента на изминалото време"),
+                                   QStringLiteral("Лента на оставащия материал"),
+                                   QStringLiteral("Лента на преминатия материал")};
+        for (int i = 0; i < names.size(); ++i) {
+            QAccessibleInterface* ribbon = childNamed(names[i]);
+            QVERIFY2(ribbon, qPrintable(names[i]));
+            const ui::Shape* shape = lesson.Shape_Lenta[static_cast<std::size_t>(i)];
+            QCOMPARE(ribbon->role(), QAccessible::Graphic);
+            QCOMPARE(ribbon->parent(), surface);
+            QCOMPARE(surface->child(surface->indexOfChild(ribbon)), ribbon);
+            QCOMPARE(ribbon->state().invisible, i < 2); // the time ribbon is hidden by now
+            QCOMPARE(ribbon->rect(),
+                     QRect(window.surface()->mapToGlobal(shape->geometry().topLeft()),
+                           shape->geometry().size()));
+        }
+    }
+
     void enterOnThePicture_opensTheFullSizeWindow()
     {
         LessonFixture fixture;

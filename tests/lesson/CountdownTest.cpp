@@ -1,13 +1,33 @@
 #include "LessonFixture.h"
+#include "PaintRecorder.h"
 
+#include <QScreen>
 #include <QTest>
 
 using testing_support::ConfigFileBuilder;
 using testing_support::controls;
 using testing_support::LessonFixture;
+using testing_support::paintPending;
+using testing_support::PaintRecorder;
 using testing_support::state;
 
 namespace {
+
+// Shows the lesson window with the ribbons on and counts point 1 down for one second, every
+// repaint done; the test counts the seconds from there.
+lesson::LessonWindow& showCounting(LessonFixture& fixture)
+{
+    lesson::LessonWindow& window =
+        fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17).flag(19));
+    controls(window).Timer1.stop();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the lesson window was not shown");
+    controls(window).List_Ur[0]->select(0);
+    fixture.runSeconds(1);
+    paintPending();
+    return window;
+}
 
 // Views each point of the plan to its end, one after the other.
 void viewEveryPoint(LessonFixture& fixture)
@@ -37,19 +57,83 @@ private slots:
         QVERIFY(controls(window).Shape_Lenta[0]->isHidden());
     }
 
-    void timeRibbon_letsItsLabelShowTheTooltip()
+    void ribbons_letTheirLabelsTakeTheMouseForTheTooltips()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window =
-            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17));
-        controls(window).List_Ur[0]->select(0);
+            fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(17).flag(19));
+        const auto& lesson = controls(window);
+        const auto labelTakesTheMouse = [&](int ribbon, ui::Label* label) {
+            const ui::Shape* shape = lesson.Shape_Lenta[static_cast<std::size_t>(ribbon)];
+            return shape->shown() && shape->parentWidget()->childAt(shape->geometry().center()) ==
+                                         static_cast<QWidget*>(label);
+        };
+        lesson.List_Ur[0]->select(0);
         fixture.runSeconds(1);
-        for (const ui::Shape* shape :
-             {controls(window).Shape_Lenta[0], controls(window).Shape_Lenta[1]}) {
-            QVERIFY(shape->shown());
-            const QPoint centre = shape->geometry().center();
-            QCOMPARE(shape->parentWidget()->childAt(centre), controls(window).Label_U[2]);
-        }
+        QVERIFY(labelTakesTheMouse(0, lesson.Label_U[2]));
+        QVERIFY(labelTakesTheMouse(1, lesson.Label_U[2]));
+        fixture.runSeconds(9); // the point is finished: the progress ribbon is shown
+        QVERIFY(labelTakesTheMouse(2, lesson.Label_U[1]));
+        QVERIFY(labelTakesTheMouse(3, lesson.Label_U[1]));
+    }
+
+    void countedSecond_repaintsOnlyThePixelsTheTimeRibbonMoves()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = showCounting(fixture);
+        const auto& ribbons = controls(window).Shape_Lenta;
+        const QRect remaining = ribbons[0]->geometry();
+        const QRect elapsed = ribbons[1]->geometry();
+
+        const PaintRecorder recorder(window);
+        fixture.runSeconds(1);
+        paintPending();
+        // The remaining part leaves a strip at its bottom, the elapsed part takes it at its top.
+        const QRegion changed = (QRegion(remaining) ^ ribbons[0]->geometry()) +
+                                (QRegion(elapsed) ^ ribbons[1]->geometry());
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(changed.boundingRect().height() < remaining.height() / 4);
+        QCOMPARE(recorder.painted(),
+                 changed.translated(window.surface()->mapTo(&window, QPoint())));
+    }
+
+    void ribbons_drawnWhereTheirGeometrySays()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = showCounting(fixture);
+        const auto countSeconds = [&](int seconds) {
+            for (int second = 0; second < seconds; ++second) {
+                fixture.runSeconds(1);
+                paintPending();
+            }
+        };
+        countSeconds(4);
+        // What a second at a time repainted is what the window draws afresh.
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage drawn = window.grab().toImage();
+        QCOMPARE(shown.convertToFormat(drawn.format()), drawn);
+
+        const auto& ribbons = controls(window).Shape_Lenta;
+        const QPoint surface = window.surface()->mapTo(&window, QPoint());
+        const auto colourAt = [&](QPoint onSurface) {
+            return shown.pixelColor(onSurface + surface);
+        };
+        QVERIFY(ribbons[0]->geometry().height() > 0 && ribbons[2]->isHidden());
+        QCOMPARE(colourAt(ribbons[0]->geometry().center()), QColor(0xC0, 0xC0, 0x00));
+        QCOMPARE(colourAt(ribbons[0]->geometry().bottomLeft()), QColor(0xC0, 0xC0, 0x00));
+        QCOMPARE(colourAt(ribbons[1]->geometry().topLeft()), QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(colourAt(ribbons[1]->geometry().center()), QColor(0xE0, 0xE0, 0xE0));
+        const QColor background = colourAt(ribbons[0]->geometry().topLeft() - QPoint(0, 1));
+        QVERIFY(background != QColor(0xC0, 0xC0, 0x00));
+        QCOMPARE(colourAt(ribbons[2]->geometry().center()), background);
+
+        countSeconds(5); // the point is finished: the progress ribbon moves
+        const QImage finished = window.screen()->grabWindow(window.winId()).toImage();
+        QCOMPARE(finished.convertToFormat(drawn.format()), window.grab().toImage());
+        QCOMPARE(finished.pixelColor(ribbons[2]->geometry().center() + surface),
+                 QColor(0xC0, 0x00, 0x00));
+        QCOMPARE(finished.pixelColor(ribbons[3]->geometry().center() + surface),
+                 QColor(0x00, 0xC0, 0x00));
     }
 
     void timeRibbon_drainsInTenSecondsForPoint1()

@@ -1,5 +1,5 @@
 #include "ui/FormWindow.h"
-#include "ui/Shape.h"
+#include "ui/Label.h"
 
 #include <QTest>
 
@@ -11,15 +11,15 @@ class TwipsTest : public QObject
 private slots:
     void placedControl_keepsFloatTwipsAndDerivesPixels()
     {
-        ui::Shape shape;
-        QCOMPARE(ui::twipsPerPixel(&shape), 15.0f);
+        ui::Label label;
+        QCOMPARE(ui::twipsPerPixel(&label), 15.0f);
         const core::TwipsRect rect{360.0f, 7200.0f, 3681.5f, 195.0f};
-        shape.moveTwips(rect);
-        QCOMPARE(shape.twips(), rect);
-        QCOMPARE(shape.geometry(), QRect(24, 480, 245, 13));
-        shape.setWidthTwips(0);
-        QCOMPARE(shape.twips().width, 0.0f);
-        QCOMPARE(shape.width(), 0);
+        label.moveTwips(rect);
+        QCOMPARE(label.twips(), rect);
+        QCOMPARE(label.geometry(), QRect(24, 480, 245, 13));
+        label.setWidthTwips(0);
+        QCOMPARE(label.twips().width, 0.0f);
+        QCOMPARE(label.width(), 0);
     }
 
     void formWindow_clientSizeExcludesMenuBar()
