@@ -1,4 +1,5 @@
 #include "LessonFixture.h"
+#include "MenuClick.h"
 #include "check/CheckWindow.h"
 #include "check/CompilerLookup.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QToolTip>
 
+using testing_support::clickMenuEntry;
 using testing_support::ConfigFileBuilder;
 using testing_support::controls;
 using testing_support::LessonFixture;
@@ -31,12 +33,6 @@ tasks::TasksWindow& openTasks(LessonFixture& fixture, int checkFlag = 1)
 QAction* checkEntry(tasks::TasksWindow& tasks)
 {
     return controls(tasks).mnu_Prowerka;
-}
-
-void clickMenuEntry(tasks::TasksWindow& tasks, QAction* entry)
-{
-    QMenuBar* bar = tasks.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
 }
 
 // Types the lines into the answer box in place of what it holds, as the pupil would.

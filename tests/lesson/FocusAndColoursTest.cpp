@@ -1,4 +1,5 @@
 #include "LessonFixture.h"
+#include "MenuClick.h"
 #include "appearance/ColourDialog.h"
 #include "appearance/FocusWindow.h"
 #include "content/LessonTables.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using appearance::FocusWindow;
+using testing_support::clickMenuEntry;
 using testing_support::ConfigFileBuilder;
 using testing_support::controls;
 using testing_support::LessonFixture;
@@ -37,15 +39,6 @@ void showActive(QWidget& window)
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-// Clicks a menu bar entry as the user does.
-void clickMenu(ui::FormWindow& window, QAction* action)
-{
-    QMenuBar* bar = window.menuBar();
-    const QRect entry = bar->actionGeometry(action);
-    QVERIFY(entry.isValid());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, entry.center());
 }
 
 void clickListEntry(ui::ListBox& list, const QString& text)
@@ -140,7 +133,7 @@ private slots:
             clickListEntry(*controls(window).List_Ur[0], controls(window).List_Ur[0]->itemText(1));
             expected = controls(window).Text_U[1]->text();
             QCOMPARE(expected, fixture.content().Podtochki[2]);
-            clickMenu(window, controls(window).mnu_Fokus);
+            clickMenuEntry(window, controls(window).mnu_Fokus);
             QCOMPARE(controls(window).Text_U[2]->text(), expected);
         } else {
             tasks::TasksWindow& tasks = fixture.tasks();
@@ -154,7 +147,7 @@ private slots:
             QCOMPARE(state(tasks).FocusedBox, box);
             expected = boxes.Text_Un[box]->text();
             QVERIFY(!expected.isEmpty());
-            clickMenu(tasks, boxes.mnu_Pylen_Ekran);
+            clickMenuEntry(tasks, boxes.mnu_Pylen_Ekran);
             QCOMPARE(boxes.Text_Un[content::table::kFocusStagingBox]->text(), expected);
         }
 
@@ -190,9 +183,9 @@ private slots:
         tasks.show();
         const auto openFrom = [&](bool lessonWindow) {
             if (lessonWindow)
-                clickMenu(window, controls(window).mnu_Fokus);
+                clickMenuEntry(window, controls(window).mnu_Fokus);
             else
-                clickMenu(tasks, controls(tasks).mnu_Pylen_Ekran);
+                clickMenuEntry(tasks, controls(tasks).mnu_Pylen_Ekran);
         };
 
         openFrom(firstFromLesson);
@@ -217,9 +210,9 @@ private slots:
         lesson::LessonWindow& window = fixture.start();
         window.show();
         fixture.tasks().show();
-        clickMenu(window, controls(window).mnu_Fokus);
-        clickMenu(window, controls(window).mnu_Cwqt);
-        clickMenu(fixture.tasks(), controls(fixture.tasks()).mnu_Pylen_Ekran);
+        clickMenuEntry(window, controls(window).mnu_Fokus);
+        clickMenuEntry(window, controls(window).mnu_Cwqt);
+        clickMenuEntry(fixture.tasks(), controls(fixture.tasks()).mnu_Pylen_Ekran);
         QVERIFY(!focusWindowShown());
         QVERIFY(!fixture.run->colourDialogForTest());
     }
@@ -297,7 +290,7 @@ private slots:
         settings.setItem(2, QStringLiteral("9"));
         fixture.run->focusWindow();
 
-        clickMenu(window, controls(window).mnu_Cwqt);
+        clickMenuEntry(window, controls(window).mnu_Cwqt);
         QPointer<appearance::ColourDialog> dialog = fixture.run->colourDialogForTest();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
@@ -325,7 +318,7 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        clickMenu(window, controls(window).mnu_Cwqt);
+        clickMenuEntry(window, controls(window).mnu_Cwqt);
         appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
         showActive(dialog);
         const appearance::ColourDialog::Controls edit = dialog.controlsForTest();
@@ -335,7 +328,7 @@ private slots:
         clickListEntry(*edit.List_font[1], QStringLiteral("14"));
         QVERIFY(!focusWindowShown());
 
-        clickMenu(dialog, edit.mnu_zapis);
+        clickMenuEntry(dialog, edit.mnu_zapis);
 
         QWidget* created = focusWindowShown();
         QVERIFY(created);
@@ -348,7 +341,7 @@ private slots:
         QCOMPARE(controls(window).Text_U[1]->font().pointSizeF(), 14.0);
         QCOMPARE(controls(fixture.tasks()).Text_Un[3]->font().pointSizeF(), 14.0);
 
-        clickMenu(window, controls(window).mnu_Fokus);
+        clickMenuEntry(window, controls(window).mnu_Fokus);
         QVERIFY(focus.isVisible());
         QVERIFY(hasBackColour(&focus.textFieldForTest(), 138 * 256));
         // The view's own size stays its own.
@@ -359,7 +352,7 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        clickMenu(window, controls(window).mnu_Cwqt);
+        clickMenuEntry(window, controls(window).mnu_Cwqt);
         appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
         showActive(dialog);
         QTest::mouseClick(dialog.controlsForTest().Option1[1], Qt::LeftButton);
