@@ -10,6 +10,16 @@ namespace app {
 constexpr int kAnswered = 0;
 constexpr int kWrongUse = 2;
 
+// The options part of a window program's help: what readCommandLine and Qt accept.
+inline QString windowProgramOptions()
+{
+    return QStringLiteral("Опции:\n"
+                          "  --help     показва тази помощ\n"
+                          "  --version  показва версията на програмата\n"
+                          "\n"
+                          "Приемат се и стандартните опции на Qt, например -platform и -style.\n");
+}
+
 // What a window program of the lesson says about itself on its command line.
 struct ProgramUsage
 {
