@@ -26,6 +26,8 @@ constexpr int kFocusView = 24;
 constexpr int kDifficultyWarning = 25;
 constexpr int kKindList = 26;
 constexpr int kProgramCheck = 27;
+constexpr int kPupilName = 28;
+constexpr int kStrictTaskClock = 29;
 constexpr int kScrambledTexts = 31;
 } // namespace flag
 

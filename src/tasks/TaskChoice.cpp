@@ -100,8 +100,11 @@ void TasksWindow::ShowTask()
     // number of the task shown now: that task must not go on with another task's clock.
     if (clockStartsAfresh(m_lesson.List_Ur[1].item(kChosenTask), n) || m_taskClock.task() != n) {
         Chasownik_Label[0]->clear();
-        // LoadTaskTimes: the task's full time limit, scaled by its level.
-        m_taskClock.start(n);
+        // LoadTaskTimes: the task's full time limit, scaled by its level; a lesson used as a
+        // test counts each task's time once, so a task shown again goes on where it stood.
+        m_taskClock.start(n, SettingFlag(settings::flag::kStrictTaskClock) > 0
+                                 ? TaskClock::Restart::WhereItStood
+                                 : TaskClock::Restart::FullTime);
     }
     checkFollowsTask(n);
     CurrentTask = n;

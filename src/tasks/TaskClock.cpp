@@ -41,14 +41,20 @@ TaskClock::TaskClock(TimeTables& tables, const MonotonicClock& clock)
 {
 }
 
-void TaskClock::start(int task)
+void TaskClock::start(int task, Restart restart)
 {
+    if (m_task > 0)
+        m_leftByTask[m_task] = m_remainingMs;
     m_task = task;
     // The tables change for this task only through this clock while it runs, so they are
     // read once here rather than at every tick.
     m_limitMs = toMilliseconds(scaledTaskTime(m_tables, task, TaskTime::Limit));
     m_hintMs = toMilliseconds(scaledTaskTime(m_tables, task, TaskTime::Hint));
     m_remainingMs = m_limitMs;
+    // An expired task has a limit of 0 and keeps it whichever way it restarts.
+    const auto left = m_leftByTask.find(task);
+    if (restart == Restart::WhereItStood && left != m_leftByTask.end())
+        m_remainingMs = std::min(left->second, m_limitMs);
     resume();
 }
 

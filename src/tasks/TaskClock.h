@@ -5,6 +5,7 @@
 
 #include <QStringView>
 #include <array>
+#include <map>
 
 namespace tasks {
 
@@ -54,8 +55,13 @@ class TaskClock
 public:
     TaskClock(TimeTables& tables, const MonotonicClock& clock);
 
-    // The task's clock starts with its full scaled time limit, counted from now.
-    void start(int task);
+    // How a task shown again gets its time: its full time limit, or, when the lesson counts each
+    // task's time once for the whole run, the time it had left when the pupil turned away.
+    enum class Restart { FullTime, WhereItStood };
+
+    // The task's clock starts, counted from now: with its full scaled time limit, or where it
+    // stood when the task was last left.
+    void start(int task, Restart restart = Restart::FullTime);
     // The timer starts again after it stood still; call it whenever Timer_n starts.
     void resume();
     // One tick of Timer_n.
@@ -80,6 +86,8 @@ private:
     qint64 m_limitMs = 0;
     qint64 m_hintMs = 0;
     qint64 m_lastReadingMs = 0;
+    // The time each task had left when the pupil turned to another one.
+    std::map<int, qint64> m_leftByTask;
 };
 
 } // namespace tasks

@@ -242,6 +242,30 @@ private slots:
         QCOMPARE(fixture.tickAfter(100).seconds, qint64(3099));
     }
 
+    // A lesson used as a test counts each task's time once: turning away and back goes on with
+    // what the task had left, for every task apart, and an expired task stays expired.
+    void whereItStood_keepsEachTasksTime()
+    {
+        ClockFixture fixture;
+        using Restart = TaskClock::Restart;
+        fixture.taskClock.start(3, Restart::WhereItStood);
+        fixture.tickAfter(10'000);
+        fixture.taskClock.start(4, Restart::WhereItStood);
+        QCOMPARE(fixture.taskClock.remainingSeconds(), 3200.0); // first showing: full time
+        fixture.tickAfter(20'000);
+        fixture.taskClock.start(3, Restart::WhereItStood);
+        QCOMPARE(fixture.taskClock.remainingSeconds(), 3090.0);
+        QCOMPARE(fixture.tickAfter(1'000).seconds, qint64(3089));
+        fixture.taskClock.start(4, Restart::WhereItStood);
+        QCOMPARE(fixture.taskClock.remainingSeconds(), 3180.0);
+
+        fixture.taskClock.expire();
+        fixture.taskClock.start(3, Restart::WhereItStood);
+        fixture.taskClock.start(4, Restart::WhereItStood);
+        QCOMPARE(fixture.taskClock.remainingSeconds(), 0.0);
+        QCOMPARE(fixture.tickAfter(100).action, Action::TimeUp);
+    }
+
     void expiredTask_staysExpired()
     {
         ClockFixture fixture;

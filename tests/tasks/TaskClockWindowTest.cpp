@@ -174,6 +174,31 @@ private slots:
         QCOMPARE(driver.clockLabel(), QStringLiteral("3099"));
     }
 
+    // With the strict clock a pupil cannot win time by switching tasks or going back to the
+    // lesson: each task goes on from what it had left.
+    void strictClock_continuesAcrossSwitches()
+    {
+        TasksDriver driver;
+        driver.open(TasksDriver::tasksOpen().flag(29));
+        driver.clickTask(3);
+        driver.tick(100);
+        driver.clickTask(4);
+        QCOMPARE(driver.tasks().remainingSeconds(), 3200.0);
+        driver.tick(50);
+        driver.clickTask(3);
+        QCOMPARE(driver.tasks().remainingSeconds(), 3090.0);
+        driver.tick();
+        QCOMPARE(driver.clockLabel(), QStringLiteral("3089"));
+
+        // Back to the lesson and into the tasks window again, then task 4 and task 3 once more.
+        driver.boxes().mnu_IzhodN->trigger();
+        testing_support::controls(driver.window()).mnu_Wyprosi->trigger();
+        driver.clickTask(4);
+        QCOMPARE(driver.tasks().remainingSeconds(), 3195.0);
+        driver.clickTask(3);
+        QCOMPARE(driver.tasks().remainingSeconds(), 3089.9);
+    }
+
     void clickingTheTaskInProgress_keepsItsClock()
     {
         TasksDriver driver;

@@ -14,11 +14,12 @@ QList<FlagGroup> flagGroups()
           kColourMenu, kFocusView}},
         {QStringLiteral("Прозорец „Задачи/Речник“"),
          {kTaskList, kAdditionalTasks, kDictionary, kTaskClock, kHintByTime, kEverySolution,
-          kDifficultyWarning, kLevelList, kKindList, kProgramCheck}},
+          kDifficultyWarning, kLevelList, kKindList, kProgramCheck, kStrictTaskClock}},
         {QStringLiteral("Меню „Информация за урока“"),
          {kAdditionalMaterial, kProgressRibbon, 20, 21, 22, 23}},
         {QStringLiteral("Записи и файлове"),
-         {kAnswersRecord, kSaveSolutionOnly, kSaveStatementAndSolution, kScrambledTexts}},
+         {kPupilName, kAnswersRecord, kSaveSolutionOnly, kSaveStatementAndSolution,
+          kScrambledTexts}},
     };
 }
 

@@ -70,7 +70,7 @@ struct FlagMeaning
 };
 
 // Flags 19 to 23 each open two entries of the menu "Информация за урока".
-constexpr std::array<FlagMeaning, 27> kFlagMeanings = {{
+constexpr std::array<FlagMeaning, 29> kFlagMeanings = {{
     {flag::kTaskList, "списъкът на задачите е достъпен"},
     {flag::kTaskClock, "часовникът на задачата се вижда"},
     {flag::kDictionary, "речникът е достъпен"},
@@ -103,6 +103,10 @@ constexpr std::array<FlagMeaning, 27> kFlagMeanings = {{
     {flag::kKindList, "списъкът с описанието на видовете решения е достъпен"},
     {flag::kProgramCheck, "менюто „Проверка“: ученикът компилира програмата си и я изпълнява с "
                           "примера на задачата (нужен е компилатор на C++)"},
+    {flag::kPupilName, "урокът пита в началото за името и класа на ученика и пази работата му в "
+                       "негова папка"},
+    {flag::kStrictTaskClock, "времето на задачата тече веднъж за целия урок: върнат към задача, "
+                             "ученикът продължава от оставащото време (за урок-изпитване)"},
     {flag::kScrambledTexts,
      "текстовете на урока са шифровани; в този урок не са, затова оставете 0"},
 }};
