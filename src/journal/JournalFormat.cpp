@@ -15,6 +15,7 @@ namespace {
 const QString kFormat = QStringLiteral("format");
 const QString kLessonCode = QStringLiteral("lessonCode");
 const QString kLessonFolder = QStringLiteral("lessonFolder");
+const QString kPupil = QStringLiteral("pupil");
 const QString kWrittenAt = QStringLiteral("writtenAt");
 const QString kTaskInProgress = QStringLiteral("taskInProgress");
 const QString kRemainingSeconds = QStringLiteral("remainingSeconds");
@@ -54,6 +55,9 @@ bool readWork(const QJsonObject& object, JournalRecord& record)
     if (!record.writtenAt.isValid() || !task || !remaining.isDouble() ||
         !object[kFinishedPoints].isArray() || !object[kAnswers].isArray())
         return false;
+    if (object.contains(kPupil) && !object[kPupil].isString())
+        return false;
+    record.pupil = object[kPupil].toString();
     record.taskInProgress = *task;
     record.remainingSeconds = remaining.toDouble();
 
@@ -87,7 +91,7 @@ QByteArray toJson(const JournalRecord& record)
         answers.append(QJsonObject{{kTask, task}, {kText, text}});
     // The clock's time as it was, with its offset, so a teacher reads the pupil's local time.
     const QDateTime writtenAt = record.writtenAt.toOffsetFromUtc(record.writtenAt.offsetFromUtc());
-    const QJsonObject object{
+    QJsonObject object{
         {kFormat, kJournalFormat},
         {kLessonCode, record.lessonCode},
         {kLessonFolder, record.lessonFolder},
@@ -97,6 +101,9 @@ QByteArray toJson(const JournalRecord& record)
         {kFinishedPoints, points},
         {kAnswers, answers},
     };
+    // Only a lesson that asks for the pupil's name has one to keep.
+    if (!record.pupil.isEmpty())
+        object.insert(kPupil, record.pupil);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -18,6 +18,9 @@ struct JournalRecord
     QString lessonCode;
     // The canonical path of the folder the lesson runs in.
     QString lessonFolder;
+    // Whose work it is ("Иван Петров, 10а") when the lesson asks for the pupil's name; empty
+    // otherwise.
+    QString pupil;
     // The moment the record is written down; a journal without it cannot be read back.
     QDateTime writtenAt;
     // The answer typed for each task, by task number, exactly as typed (CR LF line breaks).

@@ -13,7 +13,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 
 QString answersRecordText(const core::TextList& answersByTask, int lastTask)
 {
-    QString text = QStringLiteral("Има въведен текст по следните задачи:") + kLineEnd;
+    QString text = pupilwork::kAnswersRecordHeading + kLineEnd;
     for (int task = 1; task <= lastTask; ++task) {
         const QString answer = answersByTask.item(task);
         if (core::isEnteredAnswer(answer))

@@ -42,14 +42,23 @@ bool LessonWindow::WriteAnswersRecord()
     const QString name =
         SettingFlag(kScrambledTexts) == 1 ? kAnswersRecordScrambled : kAnswersRecordPlain;
     const content::LessonContent& lesson = m_run.content();
-    const QString path = QDir(platform.currentDirectory()).filePath(name);
     // The lesson writes its files only on a local disk or a USB stick. A record due elsewhere
     // is a failure like any other: the pupil is told, and the journal keeps the answers.
+    const bool writable = settings::isWritableDrive(settings::CurrentDriveType(platform));
+    const pupilwork::WorkFolder::Target target =
+        writable ? m_run.workFile(name)
+                 : pupilwork::WorkFolder::Target{QDir(platform.currentDirectory()).filePath(name),
+                                                 kNotALocalDrive};
+    const QString& path = target.path;
+    // A named pupil's record says whose it is in its first line.
+    const QString whose = m_run.pupil() ? pupilwork::recordLine(*m_run.pupil()) +
+                                              QStringLiteral("\r\n")
+                                        : QString();
     const std::optional<QString> failure =
-        settings::isWritableDrive(settings::CurrentDriveType(platform))
-            ? core::writeWindows1251File(
-                  path, answersRecordText(lesson.List_Un[3], lesson.Uslowie_L[0].count()))
-            : kNotALocalDrive;
+        target.failure ? target.failure
+                       : core::writeWindows1251File(
+                             path, whose + answersRecordText(lesson.List_Un[3],
+                                                             lesson.Uslowie_L[0].count()));
     if (failure) {
         messages::Greska_Otgowor1(platform, messages::lesson_code::kAnswersRecordFailed,
                                   {QDir::toNativeSeparators(path), *failure});

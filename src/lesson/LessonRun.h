@@ -4,6 +4,8 @@
 #include "appearance/FocusWindow.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
+#include "pupilwork/Pupil.h"
+#include "pupilwork/WorkFolder.h"
 #include "tasks/LevelHost.h"
 #include "tasks/MonotonicClock.h"
 #include "tasks/TasksHost.h"
@@ -113,6 +115,12 @@ public:
     check::CheckWindow& checkWindow() override;
     void cancelCheck() override;
 
+    // Whose work this is (RunPupil.cpp). With the pupil's name setting on, the start asks for
+    // it; false when the pupil leaves instead. The run's files then go to the pupil's folder.
+    bool askForPupil();
+    const std::optional<pupilwork::Pupil>& pupil() const { return m_pupil; }
+    pupilwork::WorkFolder::Target workFile(const QString& bareName) override;
+
 private:
     void keepJournal(const JournalSetup& journal);
     journal::JournalRecord currentWork() const;
@@ -139,6 +147,9 @@ private:
     QPointer<appearance::ColourDialog> m_colourDialog;
     // The task whose answer the focus view shows editable, while it does.
     std::optional<int> m_answerInFocusView;
+    std::optional<pupilwork::Pupil> m_pupil;
+    // The pupil's folder, once the pupil has given a name.
+    std::optional<pupilwork::WorkFolder> m_workFolder;
 };
 
 } // namespace lesson

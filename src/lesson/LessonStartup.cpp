@@ -39,6 +39,11 @@ void LessonWindow::Form_Load()
     CaptureLayout();
 
     loadConfiguration();
+    // Leaving the question unanswered is leaving the lesson before it has begun.
+    if (SettingFlag(kPupilName) == 1 && !m_run.askForPupil()) {
+        m_run.platform().endProcess();
+        return;
+    }
     if (!settings::isWritableDrive(settings::CurrentDriveType(m_run.platform())))
         m_run.lockSaving();
     ApplyFlags();

@@ -51,6 +51,8 @@ void LessonRun::endJournal()
 journal::JournalRecord LessonRun::currentWork() const
 {
     journal::JournalRecord work;
+    if (m_pupil)
+        work.pupil = pupilwork::pupilText(*m_pupil);
     const core::TextList& answers = m_content.List_Un[3];
     // The list starts out holding blanks, which are no one's answer.
     const auto keep = [&work](int task, const QString& text) {
@@ -82,6 +84,13 @@ void LessonRun::offerInterruptedWork()
     const std::optional<journal::JournalRecord> work = m_journal->leftBehind();
     if (!work)
         return;
+    // Another pupil's work on this computer is not offered to this one: it stays aside for the
+    // teacher to read.
+    const QString pupil = m_pupil ? pupilwork::pupilText(*m_pupil) : QString();
+    if (work->pupil != pupil) {
+        m_journal->keepAside();
+        return;
+    }
     if (messages::Greska_Otgowor1(m_platform, messages::lesson_code::kRestoreAnswers,
                                   journal::restoreQuestionDetails(*work)) !=
         messages::Answer::Yes) {

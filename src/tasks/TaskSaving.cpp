@@ -1,6 +1,7 @@
 // Saving solutions: "Запис" writes the task in progress to a text file in the current folder.
 
 #include "SolutionFile.h"
+#include "TasksHost.h"
 #include "TasksWindow.h"
 #include "content/LessonTables.h"
 #include "messages/MessageCatalogue.h"
@@ -20,14 +21,16 @@ void TasksWindow::mnu_ZapReshen_Click(int index)
         return;
     const auto kind = static_cast<SolutionKind>(index);
     const QString fileName = MakeSolutionFileName(m_lesson.lessonCode(), n);
-    const QString path = QDir(m_platform.currentDirectory()).filePath(fileName);
+    const pupilwork::WorkFolder::Target target = m_host.workFile(fileName);
+    const QString& path = target.path;
     if (kind == SolutionKind::AuthorSolution && !authorSolutionMayBeSaved(path, fileName))
         return;
     const std::optional<QString> failure =
-        WriteSolutionFile(path, kind,
-                          {.statement = Text_Un[kStatementBox]->text(),
-                           .answer = Text_Un[kAnswerBox]->text(),
-                           .solution = Text_Un[kSolutionBox]->text()});
+        target.failure ? target.failure
+                       : WriteSolutionFile(path, kind,
+                                           {.statement = Text_Un[kStatementBox]->text(),
+                                            .answer = Text_Un[kAnswerBox]->text(),
+                                            .solution = Text_Un[kSolutionBox]->text()});
     if (failure) {
         // The earlier file of the task is still there, and the window stays as it was.
         messages::Greska_Otgowor2(m_platform, messages::tasks_code::kSolutionNotSaved,

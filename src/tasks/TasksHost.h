@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/FocusWindow.h"
+#include "pupilwork/WorkFolder.h"
 
 namespace check {
 class CheckWindow;
@@ -42,6 +43,8 @@ public:
     virtual check::CheckWindow& checkWindow() = 0;
     // Cancels a check that still runs and hides its window; does nothing before the first.
     virtual void cancelCheck() = 0;
+    // Where this run writes the file of that bare name: the lesson folder, or the pupil's own.
+    virtual pupilwork::WorkFolder::Target workFile(const QString& bareName) = 0;
 
 protected:
     ~TasksHost() = default;
