@@ -1,10 +1,13 @@
 #include "SettingsWindow.h"
 
+#include "ClassWorkWindow.h"
 #include "DialogPrompts.h"
 #include "FlagsPage.h"
 #include "LessonBox.h"
 #include "PlanPage.h"
 #include "TasksPage.h"
+#include "collection/EngineJudge.h"
+#include "content/LessonContent.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -85,6 +88,11 @@ SettingsWindow::SettingsWindow(setup::LessonFacts facts, std::unique_ptr<Prompts
         tools->addAction(action);
     }
     file->addSeparator();
+    QAction* classWork = file->addAction(QStringLiteral("&Работите на класа…"),
+                                         Qt::CTRL | Qt::Key_K, this,
+                                         &SettingsWindow::showClassWork);
+    classWork->setObjectName(QStringLiteral("classWork"));
+    file->addSeparator();
     QAction* quit =
         file->addAction(QStringLiteral("&Изход"), Qt::CTRL | Qt::Key_Q, this, &QWidget::close);
     quit->setObjectName(QStringLiteral("quit"));
@@ -109,6 +117,20 @@ SettingsWindow::~SettingsWindow()
 {
     // The controls go before the document they edit: an editor still open commits into it.
     delete takeCentralWidget();
+}
+
+void SettingsWindow::showClassWork()
+{
+    if (!m_classWork) {
+        const content::LessonContent lesson = content::builtInLesson();
+        m_classWork = std::make_unique<ClassWorkWindow>(
+            lesson,
+            std::make_unique<collection::EngineJudge>(collection::lessonTests(lesson)),
+            collection::userCachePath());
+    }
+    m_classWork->show();
+    m_classWork->raise();
+    m_classWork->activateWindow();
 }
 
 bool SettingsWindow::openFile(const QString& path)

@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace nastroyka {
 
+class ClassWorkWindow;
 class FlagsPage;
 class LessonBox;
 class PlanPage;
@@ -70,6 +71,8 @@ private:
     bool writeTo(const QString& path);
     QString documentName() const;
     void showState();
+    // "Работите на класа", a window of its own, made on first use.
+    void showClassWork();
 
     std::unique_ptr<Prompts> m_prompts;
     SettingsDocument m_document;
@@ -78,6 +81,7 @@ private:
     FlagsPage* m_flags;
     TasksPage* m_tasks;
     PlanPage* m_plan;
+    std::unique_ptr<ClassWorkWindow> m_classWork;
     QGroupBox* m_problemBox;
     QListWidget* m_problems;
 };

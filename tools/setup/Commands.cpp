@@ -1,8 +1,10 @@
 #include "Commands.h"
 
+#include "ClassCollection.h"
 #include "ConfigCheck.h"
 #include "LessonFacts.h"
 #include "SettingsText.h"
+#include "collection/ResultCache.h"
 #include "content/LessonContent.h"
 #include "core/TextFile.h"
 
@@ -24,6 +26,7 @@ QString usage(const LessonFacts& facts)
                           "  %1 write [--force] НАСТРОЙКИ.txt [%2]\n"
                           "  %1 read %2\n"
                           "  %1 check ФАЙЛ\n"
+                          "  %1 sabirane ПАПКА…\n"
                           "  %1 --help | --version\n")
         .arg(kToolName, facts.fileName);
 }
@@ -65,6 +68,11 @@ QString help(const LessonFacts& facts)
             "      Проверява файла и изброява всеки проблем с мястото му. Файл с име,\n"
             "      което завършва на .DFG (с малки или главни букви), се проверява като\n"
             "      конфигурационен файл, всеки друг — като текст с настройки.\n"
+            "  %1 sabirane ПАПКА…\n"
+            "      Събира работите на класа от папките (флашки, обща папка, копия на папките\n"
+            "      на урока от всеки компютър), проверява всяка записана програма с тестовете\n"
+            "      на задачата и записва в текущата папка прегледа klas.csv и klas.pdf, а в\n"
+            "      папката klas — копие в UTF-8 на файловете на всеки ученик.\n"
             "  %1 --help\n"
             "      Показва тази помощ.\n"
             "  %1 --version\n"
@@ -308,6 +316,9 @@ int runSetup(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return tool.read(arguments[1]);
     if (command == QLatin1String("check") && count == 2)
         return tool.check(arguments[1]);
+    if (command == kCollectCommand && count >= 2)
+        return collectClassWork(content::builtInLesson(), arguments.mid(1),
+                                collection::userCachePath(), out, err);
     if (!arguments.isEmpty())
         err << QStringLiteral("Неизвестна команда или грешен брой имена на файлове: %1\n")
                    .arg(arguments.join(QLatin1Char(' ')));

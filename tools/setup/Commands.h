@@ -11,6 +11,9 @@ constexpr int kProblems = 1; // the files have problems, or cannot be read or wr
 constexpr int kWrongUse = 2; // an unknown command, a wrong number of arguments, or a name
                              // that write refuses without --force
 
+// The command that collects a class's work; it alone needs a QGuiApplication.
+inline const QString kCollectCommand = QStringLiteral("sabirane");
+
 // Runs the setup tool for the built-in lesson. The arguments come without the program's
 // name; reports go to out, problems with the files and with the call to err.
 int runSetup(const QStringList& arguments, QTextStream& out, QTextStream& err);
