@@ -9,14 +9,12 @@
 
 namespace lesson {
 
-PupilDialog::PupilDialog(QWidget* lessonWindow) : QDialog(lessonWindow)
+PupilDialog::PupilDialog(QWidget* lessonWindow, const QPalette& look) : QDialog(lessonWindow)
 {
-    // The lesson's own look: its caption, type and colours.
     setWindowTitle(QStringLiteral("Електронен урок"));
-    if (lessonWindow) {
-        setFont(lessonWindow->font());
-        setPalette(lessonWindow->palette());
-    }
+    setFont(lessonWindow->font());
+    setPalette(look);
+    setAutoFillBackground(true);
     m_name = new QLineEdit(this);
     m_name->setAccessibleName(QStringLiteral("Име и фамилия"));
     m_className = new QLineEdit(this);

@@ -15,7 +15,8 @@ namespace lesson {
 class PupilDialog : public QDialog
 {
 public:
-    explicit PupilDialog(QWidget* lessonWindow);
+    // Drawn in the lesson window's type, over its surface's colours.
+    PupilDialog(QWidget* lessonWindow, const QPalette& look);
 
     // Asks the pupil and waits; nothing when the pupil leaves instead.
     std::optional<pupilwork::Pupil> ask();

@@ -3,6 +3,7 @@
 #include "LessonRun.h"
 #include "LessonWindow.h"
 #include "PupilDialog.h"
+#include "ui/Surface.h"
 
 #include <QSysInfo>
 
@@ -10,7 +11,8 @@ namespace lesson {
 
 bool LessonRun::askForPupil()
 {
-    PupilDialog dialog(&lessonWindow());
+    LessonWindow& window = lessonWindow();
+    PupilDialog dialog(&window, window.surface()->palette());
     std::optional<pupilwork::Pupil> pupil = dialog.ask();
     if (!pupil)
         return false;
