@@ -23,8 +23,9 @@ struct Verdict
         Ran,         // it compiled and ran: `passed` of `total` tests
         NotCompiled, // the compiler refused it
         TimeLimit,   // it ran out of time on some test
+        Pending,     // not checked yet
     };
-    State state = State::NotChecked;
+    State state = State::Pending;
     int passed = 0;
     int total = 0;
 

@@ -58,7 +58,7 @@ Verdict EngineJudge::judge(int task, const QString& source)
 {
     const auto tests = m_tests.find(task);
     if (m_compiler.isEmpty() || tests == m_tests.end() || tests->second.isEmpty())
-        return {};
+        return {Verdict::State::NotChecked, 0, 0};
     Verdict verdict{Verdict::State::Ran, 0, int(tests->second.size())};
     for (const TestCase& test : tests->second) {
         const check::CheckResult result = runOnce(m_compiler, source, test);
@@ -74,7 +74,7 @@ Verdict EngineJudge::judge(int task, const QString& source)
         case check::Verdict::TimeLimit:
             return {Verdict::State::TimeLimit, verdict.passed, verdict.total};
         case check::Verdict::NotRun:
-            return {};
+            return {Verdict::State::NotChecked, 0, verdict.total};
         }
     }
     return verdict;

@@ -48,6 +48,8 @@ QString cellText(const TaskWork& task)
         return QStringLiteral("не се компилира");
     case Verdict::State::TimeLimit:
         return QStringLiteral("превишено време");
+    case Verdict::State::Pending:
+        return QStringLiteral("проверява се…");
     case Verdict::State::NotChecked:
         break;
     }

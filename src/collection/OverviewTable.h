@@ -24,7 +24,7 @@ struct OverviewTable
 OverviewTable overviewTable(const ClassWork& work);
 
 // What a cell says about a task's work: nothing, "условие", "отговор", "5 от 7",
-// "не се компилира", "превишено време", "непроверена програма".
+// "не се компилира", "превишено време", "непроверена програма", "проверява се…".
 QString cellText(const TaskWork& task);
 // Whether the program passed every test of its task.
 bool solved(const TaskWork& task);

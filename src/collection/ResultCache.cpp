@@ -21,6 +21,7 @@ const QString kTotal = QStringLiteral("total");
 
 std::optional<Verdict> verdictFrom(const QJsonObject& object)
 {
+    // Only a finished check's verdict is ever kept.
     const int state = object[kState].toInt(-1);
     if (state < int(Verdict::State::NotChecked) || state > int(Verdict::State::TimeLimit))
         return std::nullopt;
@@ -67,7 +68,7 @@ void ResultCache::keep(int task, const QString& source, const QString& judge,
                        const Verdict& verdict)
 {
     // A check that could not be made is made again next time.
-    if (verdict.state == Verdict::State::NotChecked)
+    if (verdict.state == Verdict::State::NotChecked || verdict.state == Verdict::State::Pending)
         return;
     const QByteArray wanted = key(task, source, judge);
     const QMutexLocker lock(&m_mutex);

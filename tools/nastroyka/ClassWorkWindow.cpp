@@ -41,7 +41,10 @@ ClassWorkWindow::ClassWorkWindow(const content::LessonContent& lesson,
     m_save->setEnabled(false);
     m_progress = new QProgressBar(this);
     m_progress->setFormat(QStringLiteral("%v от %m програми"));
+    // Empty until there are programs to count.
+    m_progress->setRange(0, 1);
     m_progress->setValue(0);
+    m_progress->setTextVisible(false);
     m_state = new QLabel(QStringLiteral("Добавете папките с работите на учениците."), this);
     m_table = new QTableView(this);
     m_sorted.setSourceModel(&m_model);
@@ -112,8 +115,11 @@ void ClassWorkWindow::collect()
                          .arg(m_work.pupils.size()));
     m_check = std::make_unique<collection::ClassCheck>(*m_judge, m_cache);
     connect(m_check.get(), &collection::ClassCheck::progress, this, [this](int done, int total) {
-        m_progress->setMaximum(total);
+        m_progress->setRange(0, total);
         m_progress->setValue(done);
+        m_progress->setTextVisible(true);
+        // Each verdict shows as it comes.
+        m_model.setTable(collection::overviewTable(m_work));
     });
     connect(m_check.get(), &collection::ClassCheck::finished, this, &ClassWorkWindow::checked);
     m_check->start(m_work);
