@@ -1,4 +1,4 @@
-#include "WindowProgram.h"
+#include "startup/WindowProgram.h"
 #include "journal/JournalStore.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"

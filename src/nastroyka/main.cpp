@@ -1,5 +1,5 @@
 #include "SettingsWindow.h"
-#include "WindowProgram.h"
+#include "startup/WindowProgram.h"
 #include "content/LessonContent.h"
 #include "setup/LessonFacts.h"
 
