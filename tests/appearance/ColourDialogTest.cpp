@@ -1,3 +1,4 @@
+#include "AppearanceAccess.h"
 #include "appearance/ColourDialog.h"
 #include "appearance/ColourScheme.h"
 #include "appearance/FocusWindow.h"
@@ -9,6 +10,8 @@
 #include <QTest>
 
 using appearance::ColourDialog;
+using testing_support::ColourDialogControls;
+using testing_support::textField;
 
 namespace {
 
@@ -29,12 +32,12 @@ struct DialogFixture
         dialog->open();
         return *dialog;
     }
-    ColourDialog::Controls controls() const { return dialog->controlsForTest(); }
+    ColourDialogControls controls() const { return testing_support::controls(*dialog); }
 
     ~DialogFixture() { delete dialog; }
 };
 
-void clickRole(const ColourDialog::Controls& controls, int role)
+void clickRole(const ColourDialogControls& controls, int role)
 {
     QTest::mouseClick(controls.Option1[static_cast<std::size_t>(role)], Qt::LeftButton);
 }
@@ -47,7 +50,7 @@ void clickEntry(ui::ListBox* list, const QString& text)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
 }
 
-QStringList sliderLabels(const ColourDialog::Controls& controls)
+QStringList sliderLabels(const ColourDialogControls& controls)
 {
     return {controls.Label_ST[0]->text(), controls.Label_ST[1]->text(),
             controls.Label_ST[2]->text()};
@@ -84,7 +87,7 @@ private slots:
         fixture.settings.setItem(1, fontName);
         fixture.settings.setItem(2, size);
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
 
         QCOMPARE(controls.List_font[0]->selectedText(), fontOffered ? fontName : QString());
         QCOMPARE(controls.List_font[1]->selectedText(), sizeOffered ? size : QString());
@@ -122,7 +125,7 @@ private slots:
                                                 QStringLiteral("0"), QStringLiteral("0")}));
         QCOMPARE(items.mid(15, 4), (QStringList{QStringLiteral("13553353"), QStringLiteral("201"),
                                                 QStringLiteral("206"), QStringLiteral("206")}));
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         QCOMPARE(ui::backColour(controls.picColor), 128);
         QCOMPARE(ui::backColour(controls.Option1[3]), 13553353);
         QCOMPARE(ui::foreColour(controls.Text_Cv), ui::kSystemWindowText);
@@ -134,7 +137,7 @@ private slots:
         DialogFixture fixture;
         fixture.settings.setItem(11, QString::number(ui::kSystemWindowText));
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
 
         clickRole(controls, 2);
         QVERIFY(controls.Option1[2]->isChecked());
@@ -152,7 +155,7 @@ private slots:
     {
         DialogFixture fixture;
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         clickRole(controls, 1);
         QCOMPARE(controls.Slider1[1]->value(), 128);
 
@@ -176,7 +179,7 @@ private slots:
     {
         DialogFixture fixture;
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         clickRole(controls, 1);
         clickRole(controls, 0);
         QCOMPARE(controls.Label_Cv[3]->text(), kCodeCaption + QStringLiteral(" 128 /H80"));
@@ -191,7 +194,7 @@ private slots:
     {
         DialogFixture fixture;
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         const QString family = QFontDatabase::families().constLast();
         clickEntry(controls.List_font[0], family);
         clickEntry(controls.List_font[1], QStringLiteral("9"));
@@ -207,7 +210,7 @@ private slots:
         DialogFixture fixture;
         fixture.settings.setItem(11, QStringLiteral("32768"));
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         QVERIFY(controls.readabilityWarning->isVisible());
 
         clickRole(controls, 2);
@@ -233,7 +236,7 @@ private slots:
         QFETCH(bool, closeBox);
         DialogFixture fixture;
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         clickRole(controls, 3);
         QTest::keyClick(controls.Slider1[1], Qt::Key_PageUp);
 
@@ -281,9 +284,9 @@ private slots:
         fixture.controls().mnu_zapis->trigger();
 
         QCOMPARE(ui::backColour(focus.surface()), 128);
-        QCOMPARE(ui::backColour(&focus.textFieldForTest()), 32768);
-        QCOMPARE(ui::foreColour(&focus.textFieldForTest()), ui::kSystemWindowText);
-        QCOMPARE(focus.textFieldForTest().font().pointSize(), 10);
+        QCOMPARE(ui::backColour(&textField(focus)), 32768);
+        QCOMPARE(ui::foreColour(&textField(focus)), ui::kSystemWindowText);
+        QCOMPARE(textField(focus).font().pointSize(), 10);
         QCOMPARE(ui::backColour(&lesson), 128);
         QCOMPARE(ui::backColour(caption), 192);
         QCOMPARE(ui::foreColour(topic), ui::kSystemWindowText);

@@ -12,10 +12,13 @@
 
 using appearance::FocusWindow;
 using testing_support::clickMenuEntry;
+using testing_support::colourDialog;
 using testing_support::ConfigFileBuilder;
 using testing_support::controls;
 using testing_support::LessonFixture;
+using testing_support::sizeList;
 using testing_support::state;
+using testing_support::textField;
 using namespace settings::flag;
 
 namespace {
@@ -92,7 +95,7 @@ Targets namedTargets(LessonFixture& fixture)
                                          tasks.Text_Un[0], tasks.Text_Un[1], tasks.Text_Un[2],
                                          tasks.Text_Un[3], tasks.Text_Un[4]};
     std::vector<QWidget*> textBoxes = fonts;
-    textBoxes.push_back(&focus.textFieldForTest());
+    textBoxes.push_back(&textField(focus));
     return {{fixture.window().surface(), lesson.Label_U[1], lesson.Label_U[2], lesson.Picture_Ur[0],
              fixture.tasks().surface(), tasks.Picture_Un[0], focus.surface()},
             {lesson.Label_U[0], lesson.Label_U[3]},
@@ -154,14 +157,14 @@ private slots:
         FocusWindow& focus = fixture.run->focusWindow();
         QCOMPARE(focusWindowShown(), &focus);
         QVERIFY(focus.isVisible());
-        QCOMPARE(focus.textFieldForTest().text(), expected);
-        QCOMPARE(!focus.textFieldForTest().isReadOnly(), editable);
+        QCOMPARE(textField(focus).text(), expected);
+        QCOMPARE(!textField(focus).isReadOnly(), editable);
 
         // Only the view of the answer takes typing, and what is typed there is the answer's.
         showActive(focus);
-        focus.textFieldForTest().setFocus();
-        QTest::keyClicks(&focus.textFieldForTest(), QStringLiteral("xyz"));
-        const QString shown = focus.textFieldForTest().text();
+        textField(focus).setFocus();
+        QTest::keyClicks(&textField(focus), QStringLiteral("xyz"));
+        const QString shown = textField(focus).text();
         QCOMPARE(shown.contains(QStringLiteral("xyz")), editable);
         if (box >= 0)
             QCOMPARE(controls(fixture.tasks()).Text_Un[box]->text(), editable ? shown : expected);
@@ -190,15 +193,15 @@ private slots:
 
         openFrom(firstFromLesson);
         FocusWindow& focus = fixture.run->focusWindow();
-        QCOMPARE(focus.textFieldForTest().font().pointSize(), 10);
-        clickListEntry(focus.sizeListForTest(), QStringLiteral("24"));
+        QCOMPARE(textField(focus).font().pointSize(), 10);
+        clickListEntry(sizeList(focus), QStringLiteral("24"));
         focus.close();
         QVERIFY(focus.isHidden());
         openFrom(!firstFromLesson);
 
         QVERIFY(focus.isVisible());
-        QCOMPARE(focus.textFieldForTest().font().pointSize(), 24);
-        QCOMPARE(focus.sizeListForTest().selectedText(), QStringLiteral("24"));
+        QCOMPARE(textField(focus).font().pointSize(), 24);
+        QCOMPARE(sizeList(focus).selectedText(), QStringLiteral("24"));
         const core::TextList& answerLog = fixture.content().List_Ur[1];
         QCOMPARE(answerLog.item(content::table::kFocusFontSize), QStringLiteral("24"));
         QCOMPARE(answerLog.item(content::table::kFocusSizeIndex), QStringLiteral("7"));
@@ -214,7 +217,7 @@ private slots:
         clickMenuEntry(window, controls(window).mnu_Cwqt);
         clickMenuEntry(fixture.tasks(), controls(fixture.tasks()).mnu_Pylen_Ekran);
         QVERIFY(!focusWindowShown());
-        QVERIFY(!fixture.run->colourDialogForTest());
+        QVERIFY(!colourDialog(*fixture.run));
     }
 
     void designColours_areShownFromCreation_data()
@@ -291,10 +294,10 @@ private slots:
         fixture.run->focusWindow();
 
         clickMenuEntry(window, controls(window).mnu_Cwqt);
-        QPointer<appearance::ColourDialog> dialog = fixture.run->colourDialogForTest();
+        QPointer<appearance::ColourDialog> dialog = colourDialog(*fixture.run);
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
-        dialog->controlsForTest().mnu_zapis->trigger();
+        controls(*dialog).mnu_zapis->trigger();
         QTRY_VERIFY(dialog.isNull());
 
         const Targets targets = namedTargets(fixture);
@@ -311,7 +314,7 @@ private slots:
             QCOMPARE(control->font().family(), QStringLiteral("Times New Roman"));
             QCOMPARE(control->font().pointSizeF(), 12.0);
         }
-        QCOMPARE(fixture.run->focusWindow().textFieldForTest().font().pointSize(), 10);
+        QCOMPARE(textField(fixture.run->focusWindow()).font().pointSize(), 10);
     }
 
     void schemeAppliedBeforeTheFocusView_createsItHiddenAndColoured()
@@ -319,9 +322,9 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
         clickMenuEntry(window, controls(window).mnu_Cwqt);
-        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
+        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
         showActive(dialog);
-        const appearance::ColourDialog::Controls edit = dialog.controlsForTest();
+        const testing_support::ColourDialogControls edit = controls(dialog);
         // Text background: green 128 up to 138, then the size 14.
         QTest::mouseClick(edit.Option1[1], Qt::LeftButton);
         QTest::keyClick(edit.Slider1[1], Qt::Key_PageUp);
@@ -335,7 +338,7 @@ private slots:
         QVERIFY(created->isHidden());
         FocusWindow& focus = fixture.run->focusWindow();
         QCOMPARE(created, &focus);
-        QVERIFY(hasBackColour(&focus.textFieldForTest(), 138 * 256));
+        QVERIFY(hasBackColour(&textField(focus), 138 * 256));
         QVERIFY(hasBackColour(focus.surface(), 128));
         QVERIFY(hasBackColour(controls(window).Text_U[1], 138 * 256));
         QCOMPARE(controls(window).Text_U[1]->font().pointSizeF(), 14.0);
@@ -343,9 +346,9 @@ private slots:
 
         clickMenuEntry(window, controls(window).mnu_Fokus);
         QVERIFY(focus.isVisible());
-        QVERIFY(hasBackColour(&focus.textFieldForTest(), 138 * 256));
+        QVERIFY(hasBackColour(&textField(focus), 138 * 256));
         // The view's own size stays its own.
-        QCOMPARE(focus.textFieldForTest().font().pointSize(), 10);
+        QCOMPARE(textField(focus).font().pointSize(), 10);
     }
 
     void focusHighlighting_restoresTheAppliedTextBackground()
@@ -353,11 +356,11 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
         clickMenuEntry(window, controls(window).mnu_Cwqt);
-        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
+        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
         showActive(dialog);
-        QTest::mouseClick(dialog.controlsForTest().Option1[1], Qt::LeftButton);
-        QTest::keyClick(dialog.controlsForTest().Slider1[2], Qt::Key_PageUp);
-        dialog.controlsForTest().mnu_zapis->trigger();
+        QTest::mouseClick(controls(dialog).Option1[1], Qt::LeftButton);
+        QTest::keyClick(controls(dialog).Slider1[2], Qt::Key_PageUp);
+        controls(dialog).mnu_zapis->trigger();
         const ui::ColourValue applied = 32768 + 10 * 65536;
 
         tasks::TasksWindow& tasks = fixture.tasks();

@@ -8,6 +8,7 @@
 
 using appearance::FocusWindow;
 using testing_support::TasksDriver;
+using testing_support::textField;
 using namespace content::table;
 
 namespace {
@@ -40,7 +41,7 @@ struct AnswerInView : TasksDriver
     }
 
     ui::TextBox& answerBox() { return *boxes().Text_Un[kAnswerBox]; }
-    ui::TextBox& view() { return run->focusWindow().textFieldForTest(); }
+    ui::TextBox& view() { return textField(run->focusWindow()); }
 };
 
 } // namespace
