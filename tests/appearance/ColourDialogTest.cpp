@@ -1,5 +1,6 @@
-#include "AppearanceAccess.h"
 #include "appearance/ColourDialog.h"
+#include "AppearanceAccess.h"
+#include "ListClick.h"
 #include "appearance/ColourScheme.h"
 #include "appearance/FocusWindow.h"
 #include "content/LessonTables.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using appearance::ColourDialog;
+using testing_support::clickEntry;
 using testing_support::ColourDialogControls;
 using testing_support::textField;
 
@@ -40,14 +42,6 @@ struct DialogFixture
 void clickRole(const ColourDialogControls& controls, int role)
 {
     QTest::mouseClick(controls.Option1[static_cast<std::size_t>(role)], Qt::LeftButton);
-}
-
-void clickEntry(ui::ListBox* list, const QString& text)
-{
-    QListWidgetItem* entry = list->item(list->items().indexOf(text));
-    QVERIFY(entry);
-    list->scrollToItem(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
 }
 
 QStringList sliderLabels(const ColourDialogControls& controls)
@@ -196,8 +190,8 @@ private slots:
         fixture.open();
         const ColourDialogControls controls = fixture.controls();
         const QString family = QFontDatabase::families().constLast();
-        clickEntry(controls.List_font[0], family);
-        clickEntry(controls.List_font[1], QStringLiteral("9"));
+        QVERIFY(clickEntry(*controls.List_font[0], family));
+        QVERIFY(clickEntry(*controls.List_font[1], QStringLiteral("9")));
 
         QCOMPARE(controls.Text_Cv->font().family(), family);
         QCOMPARE(controls.Text_Cv->font().pointSize(), 9);

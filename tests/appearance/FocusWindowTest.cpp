@@ -1,5 +1,6 @@
-#include "AppearanceAccess.h"
 #include "appearance/FocusWindow.h"
+#include "AppearanceAccess.h"
+#include "ListClick.h"
 #include "content/LessonTables.h"
 #include "ui/ControlColours.h"
 
@@ -20,13 +21,9 @@ struct FocusFixture
 };
 
 // Picks a size in the size list as the user does: scrolls to it and clicks it.
-void clickSize(FocusWindow& window, const QString& size)
+[[nodiscard]] bool clickSize(FocusWindow& window, const QString& size)
 {
-    ui::ListBox& list = sizeList(window);
-    QListWidgetItem* entry = list.item(list.items().indexOf(size));
-    QVERIFY(entry);
-    list.scrollToItem(entry);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(entry).center());
+    return testing_support::clickEntry(sizeList(window), size);
 }
 
 } // namespace
@@ -63,7 +60,7 @@ private slots:
         FocusFixture lists;
         FocusWindow window(lists.answerLog, lists.colourSettings);
         window.open(QStringLiteral("точка 2"), FocusWindow::Editing::ReadOnly);
-        clickSize(window, QStringLiteral("24"));
+        QVERIFY(clickSize(window, QStringLiteral("24")));
         QCOMPARE(textField(window).font().pointSize(), 24);
         QCOMPARE(lists.answerLog.item(log_item::kFocusFontSize), QStringLiteral("24"));
         QCOMPARE(lists.answerLog.item(log_item::kFocusSizeIndex), QStringLiteral("7"));

@@ -30,10 +30,9 @@ class appearance::ColourDialog::TestAccess
 public:
     static testing_support::ColourDialogControls controls(const ColourDialog& dialog)
     {
-        return {dialog.picColor,  dialog.Label_Cv,  dialog.Slider1,
-                dialog.Label_ST,  dialog.Option1,   dialog.List_font,
-                dialog.Text_Cv,   dialog.m_readabilityWarning, dialog.mnu_zapis,
-                dialog.mnu_Otkaz};
+        return {dialog.picColor,  dialog.Label_Cv,  dialog.Slider1, dialog.Label_ST,
+                dialog.Option1,   dialog.List_font, dialog.Text_Cv, dialog.m_readabilityWarning,
+                dialog.mnu_zapis, dialog.mnu_Otkaz};
     }
 };
 

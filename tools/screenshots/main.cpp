@@ -28,7 +28,7 @@ public:
         QTextStream(stdout)
             << "message: "
             << QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral(" / ")) << '\n';
-        return (message.style & 7) == 4 ? core::Button::Yes : core::Button::Ok;
+        return message.agreement();
     }
     void endProcess() override {}
 };
