@@ -1,7 +1,7 @@
 #include "EngineJudge.h"
 
-#include "check/CompilerLookup.h"
-#include "check/ProgramCheck.h"
+#include "check/engine/CompilerLookup.h"
+#include "check/engine/ProgramCheck.h"
 #include "content/LessonContent.h"
 
 #include <QCryptographicHash>

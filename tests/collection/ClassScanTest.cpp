@@ -3,6 +3,7 @@
 #include "collection/SavedText.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <unistd.h>
 
 using collection::Left;
@@ -77,33 +78,33 @@ private slots:
         const QDir dir(root.path());
         // A copy of a lesson folder as the lesson writes it without names: one pupil, named
         // after the folder.
-        writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/OTGOWORI.TXT")),
-                  recordText({}, {{2, QStringLiteral("максимумът е 9")}}));
-        writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/ZEB1_01.TXT")),
-                  programPrinting(QStringLiteral("15")));
-        writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/ZEB1.DFG")), QStringLiteral("x"));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/OTGOWORI.TXT")),
+                  recordText({}, {{2, QStringLiteral("максимумът е 9")}})));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/ZEB1_01.TXT")),
+                  programPrinting(QStringLiteral("15"))));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/ZEB1.DFG")), QStringLiteral("x")));
         // A lesson folder with names on, deeper down, two runs of one pupil: the program of
         // the later run counts.
         const QString ivan = QStringLiteral("stick/урок/Иван Петров 10а/");
-        writeWork(dir.filePath(ivan + QStringLiteral("OTGOWORI.TXT")),
+        QVERIFY(writeWork(dir.filePath(ivan + QStringLiteral("OTGOWORI.TXT")),
                   recordText(QStringLiteral("Ученик: Иван Петров, 10а; компютър: pc02; "
                                             "начало: 2026-12-07 09:00"),
                              {{3, QStringLiteral("първи опит")}}),
-                  kMonday);
-        writeWork(dir.filePath(ivan + QStringLiteral("ZEB1_04.TXT")),
-                  programPrinting(QStringLiteral("стар")), kMonday);
-        writeWork(dir.filePath(ivan + QStringLiteral("ZEB1_04-2.TXT")),
-                  programPrinting(QStringLiteral("нов")), kMonday.addDays(1));
-        writeWork(dir.filePath(ivan + QStringLiteral("OTGOWORI-2.TXT")),
+                  kMonday));
+        QVERIFY(writeWork(dir.filePath(ivan + QStringLiteral("ZEB1_04.TXT")),
+                  programPrinting(QStringLiteral("стар")), kMonday));
+        QVERIFY(writeWork(dir.filePath(ivan + QStringLiteral("ZEB1_04-2.TXT")),
+                  programPrinting(QStringLiteral("нов")), kMonday.addDays(1)));
+        QVERIFY(writeWork(dir.filePath(ivan + QStringLiteral("OTGOWORI-2.TXT")),
                   recordText(QStringLiteral("Ученик: Иван Петров, 10а; компютър: pc05; "
                                             "начало: 2026-12-08 10:00"),
                              {}),
-                  kMonday.addDays(1));
+                  kMonday.addDays(1)));
         // The same name on another computer: another pupil, told apart.
-        writeWork(dir.filePath(QStringLiteral("pc03/Иван Петров 10а/OTGOWORI.TXT")),
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc03/Иван Петров 10а/OTGOWORI.TXT")),
                   recordText(QStringLiteral("Ученик: Иван Петров, 10а; компютър: pc03; "
                                             "начало: 2026-12-07 11:00"),
-                             {{5, QStringLiteral("отговор")}}));
+                             {{5, QStringLiteral("отговор")}})));
 
         const collection::ClassWork work = collection::scanClassWork({root.path()}, QStringLiteral("ZEB1"));
         QCOMPARE(work.problems, QStringList());
@@ -134,17 +135,17 @@ private slots:
     {
         QTemporaryDir root;
         const QDir dir(root.path());
-        writeWork(dir.filePath(QStringLiteral("pc01/OTGOWORI.TXT")),
-                  QStringLiteral("Това не е запис на урока\r\n"));
-        writeWork(dir.filePath(QStringLiteral("pc01/ZEB1_02.TXT")), programPrinting(QStringLiteral("5")));
-        writeWork(dir.filePath(QStringLiteral("pc02/OTGOWORI.TXT")),
-                  recordText({}, {{3, QStringLiteral("отговор")}}).chopped(2)); // cut short
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/OTGOWORI.TXT")),
+                  QStringLiteral("Това не е запис на урока\r\n")));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/ZEB1_02.TXT")), programPrinting(QStringLiteral("5"))));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc02/OTGOWORI.TXT")),
+                  recordText({}, {{3, QStringLiteral("отговор")}}).chopped(2))); // cut short
         QFile picture(dir.filePath(QStringLiteral("pc02/ZEB1_07.TXT")));
         QVERIFY(picture.open(QIODevice::WriteOnly));
         picture.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
         picture.close();
-        writeWork(dir.filePath(QStringLiteral("pc03/OTGOWORI.TXT")),
-                  recordText({}, {{99, QStringLiteral("отговор")}}));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc03/OTGOWORI.TXT")),
+                  recordText({}, {{99, QStringLiteral("отговор")}})));
 
         const QString missing = dir.filePath(QStringLiteral("няма я"));
         const collection::ClassWork work =
@@ -176,7 +177,7 @@ private slots:
             QSKIP("run as root, which reads any folder");
         QTemporaryDir root;
         const QString locked = root.filePath(QStringLiteral("заключена"));
-        writeWork(locked + QStringLiteral("/OTGOWORI.TXT"), recordText({}, {}));
+        QVERIFY(writeWork(locked + QStringLiteral("/OTGOWORI.TXT"), recordText({}, {})));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
         const collection::ClassWork work = collection::scanClassWork({root.path()}, QStringLiteral("ZEB1"));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |

@@ -56,16 +56,19 @@ void whenAsked(std::function<void()> keys)
 
 // One pupil's hour in the lesson folder: the tasks window opened, an answer to task 3 typed
 // and saved with "Запис само решение", back to the lesson and out with "Изход".
-void pupilsHour(const QString& folder, const std::function<void()>& keys, const QString& answer)
+[[nodiscard]] bool pupilsHour(const QString& folder, const std::function<void()>& keys,
+                              const QString& answer)
 {
     TasksDriver driver;
     driver.platform.directory = folder;
     if (keys)
         whenAsked(keys);
     driver.startWith(content::builtInLesson());
-    QCOMPARE(driver.platform.endCount, 0);
+    if (driver.platform.endCount != 0)
+        return false;
     controls(driver.window()).mnu_Wyprosi->trigger();
-    driver.clickTask(3);
+    if (!driver.clickTask(3))
+        return false;
     ui::TextBox* box = driver.boxes().Text_Un[content::table::kAnswerBox];
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -75,7 +78,7 @@ void pupilsHour(const QString& folder, const std::function<void()>& keys, const 
     driver.boxes().mnu_IzhodN->trigger();
     driver.platform.answers = {core::Button::Yes};
     controls(driver.window()).Izhod->trigger();
-    QCOMPARE(driver.platform.endCount, 1);
+    return driver.platform.endCount == 1;
 }
 
 QByteArray record(const QString& answer)
@@ -113,7 +116,7 @@ private slots:
     {
         QTemporaryDir folder;
         kNamesOff.writeTo(folder.path());
-        pupilsHour(folder.path(), nullptr, QStringLiteral("сума на масива"));
+        QVERIFY(pupilsHour(folder.path(), nullptr, QStringLiteral("сума на масива")));
         QCOMPARE(entries(folder.path()),
                  (QStringList{QStringLiteral("OTGOWORI.TXT"), QStringLiteral("ZEB1.DFG"),
                               QStringLiteral("ZEB1_03.TXT")}));
@@ -127,8 +130,8 @@ private slots:
     {
         QTemporaryDir folder;
         kNamesOn.writeTo(folder.path());
-        pupilsHour(folder.path(), typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
-                   QStringLiteral("сума на масива"));
+        QVERIFY(pupilsHour(folder.path(), typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
+                   QStringLiteral("сума на масива")));
         QCOMPARE(entries(folder.path()),
                  (QStringList{QStringLiteral("ZEB1.DFG"), QStringLiteral("Иван Петров 10а")}));
         const QDir pupil(folder.filePath(QStringLiteral("Иван Петров 10а")));
@@ -149,12 +152,12 @@ private slots:
     {
         QTemporaryDir folder;
         kNamesOn.writeTo(folder.path());
-        pupilsHour(folder.path(), typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
-                   QStringLiteral("първи час на Иван"));
-        pupilsHour(folder.path(), typed(QStringLiteral("Ана Иванова"), QStringLiteral("10а")),
-                   QStringLiteral("часът на Ана"));
-        pupilsHour(folder.path(), typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
-                   QStringLiteral("втори час на Иван"));
+        QVERIFY(pupilsHour(folder.path(), typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
+                   QStringLiteral("първи час на Иван")));
+        QVERIFY(pupilsHour(folder.path(), typed(QStringLiteral("Ана Иванова"), QStringLiteral("10а")),
+                   QStringLiteral("часът на Ана")));
+        QVERIFY(pupilsHour(folder.path(), typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
+                   QStringLiteral("втори час на Иван")));
 
         const QDir ivan(folder.filePath(QStringLiteral("Иван Петров 10а")));
         const QDir ana(folder.filePath(QStringLiteral("Ана Иванова 10а")));
@@ -181,7 +184,7 @@ private slots:
         QTemporaryDir folder;
         kNamesOn.writeTo(folder.path());
         QList<bool> stillAsking;
-        pupilsHour(folder.path(),
+        QVERIFY(pupilsHour(folder.path(),
                    [&stillAsking] {
                        QWidget* question = QApplication::activeModalWidget();
                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -194,7 +197,7 @@ private slots:
                        typeText(QApplication::focusWidget(), QStringLiteral("9б"));
                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                    },
-                   QStringLiteral("отговор на Мария"));
+                   QStringLiteral("отговор на Мария")));
         QCOMPARE(stillAsking, (QList<bool>{true, true}));
         QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("Мария 9б/OTGOWORI.TXT"))));
     }

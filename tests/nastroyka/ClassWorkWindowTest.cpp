@@ -1,4 +1,4 @@
-#include "../collection/ClassWorkFiles.h"
+#include "ClassWorkFiles.h"
 #include "ClassWorkAccess.h"
 #include "content/LessonContent.h"
 
@@ -25,10 +25,13 @@ public:
     QString identity() const override { return QStringLiteral("printed number"); }
 };
 
-void click(QPushButton* button)
+// Clicks the button as the teacher does; false when it cannot be clicked.
+[[nodiscard]] bool click(QPushButton* button)
 {
-    QVERIFY(button->isEnabled());
+    if (!button->isEnabled())
+        return false;
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    return true;
 }
 
 // The first column of the table as the view shows it, top to bottom.
@@ -60,11 +63,11 @@ private slots:
         };
         for (const auto& [name, printed] : pupils) {
             const QString folder = name + QStringLiteral(" 10а/");
-            writeWork(dir.filePath(folder + QStringLiteral("OTGOWORI.TXT")),
+            QVERIFY(writeWork(dir.filePath(folder + QStringLiteral("OTGOWORI.TXT")),
                       recordText(QStringLiteral("Ученик: ") + name +
                                      QStringLiteral(", 10а; компютър: pc; начало: 2026-12-07 09:00"),
-                                 {}));
-            writeWork(dir.filePath(folder + QStringLiteral("ZEB1_01.TXT")), programPrinting(printed));
+                                 {})));
+            QVERIFY(writeWork(dir.filePath(folder + QStringLiteral("ZEB1_01.TXT")), programPrinting(printed)));
         }
         QTemporaryDir output;
         QTemporaryDir cache;
@@ -77,9 +80,9 @@ private slots:
         QStringList answers = {work.path(), output.path()};
         Access::answerFolders(window, [&answers](const QString&) { return answers.takeFirst(); });
 
-        click(Access::addButton(window));
+        QVERIFY(click(Access::addButton(window)));
         QCOMPARE(Access::folders(window)->count(), 1);
-        click(Access::collectButton(window));
+        QVERIFY(click(Access::collectButton(window)));
         QTRY_VERIFY(Access::saveButton(window)->isEnabled());
         QCOMPARE(Access::progress(window)->value(), 3);
         QCOMPARE(Access::progress(window)->maximum(), 3);
@@ -107,14 +110,14 @@ private slots:
         QCOMPARE(least, (QStringList{ana, vera, boris, totals}));
         QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("1 от 3"));
 
-        click(Access::saveButton(window));
+        QVERIFY(click(Access::saveButton(window)));
         QVERIFY(QFileInfo::exists(output.filePath(QStringLiteral("klas.csv"))));
         QVERIFY(QFileInfo::exists(output.filePath(QStringLiteral("klas.pdf"))));
         QVERIFY(QFileInfo::exists(output.filePath(QStringLiteral("klas/Вера Колева 10а/ZEB1_01.TXT"))));
         QCOMPARE(Access::problems(window)->count(), 0);
 
         // Again over the same files: every verdict is kept from the first time.
-        click(Access::collectButton(window));
+        QVERIFY(click(Access::collectButton(window)));
         QTRY_VERIFY(Access::saveButton(window)->isEnabled());
         QCOMPARE(Access::state(window)->text(),
                  QStringLiteral("Ученици: 3; програми: 3, от тях с резултат от предишна проверка: 3."));

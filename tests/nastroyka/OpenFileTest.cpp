@@ -53,9 +53,10 @@ private slots:
         QCOMPARE(access.field(Kind::Code)->text(), QStringLiteral("ZEB1"));
         QCOMPARE(access.field(Kind::Version)->text(), QStringLiteral("0.96"));
         QCOMPARE(access.field(Kind::Date)->text(), QStringLiteral("2009-10-28"));
+        // The sample leaves the scrambled texts, the pupil's name and the strict clock off.
         for (const nastroyka::FlagGroup& group : nastroyka::flagGroups()) {
             for (int n : group.flags)
-                QCOMPARE(access.flagBox(n)->isChecked(), n != 31);
+                QCOMPARE(access.flagBox(n)->isChecked(), n != 31 && n != 28 && n != 29);
         }
         for (int i = 1; i <= 9; ++i)
             QCOMPARE(access.informationState(i), QStringLiteral("отворен"));

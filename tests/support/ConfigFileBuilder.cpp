@@ -2,6 +2,7 @@
 
 #include "content/LessonTables.h"
 #include "content/NumberText.h"
+#include "settings/Flags.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +32,10 @@ ConfigFileBuilder& ConfigFileBuilder::flag(int number, int value)
 
 ConfigFileBuilder& ConfigFileBuilder::allFlags(int value)
 {
+    // Every flag but the pupil's name, whose question at the start waits for a pupil; a test
+    // that wants it sets it.
     for (int number = 1; number <= settings::kValueCount; ++number)
-        flag(number, value);
+        flag(number, number == settings::flag::kPupilName ? 0 : value);
     return *this;
 }
 

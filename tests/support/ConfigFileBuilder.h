@@ -17,6 +17,7 @@ public:
     ConfigFileBuilder();
 
     ConfigFileBuilder& flag(int number, int value = 1);
+    // Every flag but the pupil's name (28), whose question at the start waits for a pupil.
     ConfigFileBuilder& allFlags(int value = 1);
     ConfigFileBuilder& takingPart(int tasks);
     ConfigFileBuilder& offered(int tasks);

@@ -62,16 +62,16 @@ private slots:
 
         QTemporaryDir root;
         const QDir dir(root.path());
-        writeWork(dir.filePath(QStringLiteral("pc01/Ана Иванова 10а/OTGOWORI.TXT")),
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/Ана Иванова 10а/OTGOWORI.TXT")),
                   recordText(QStringLiteral("Ученик: Ана Иванова, 10а; компютър: pc01; "
                                             "начало: 2026-12-07 09:00"),
-                             {{3, QStringLiteral("масивът има 10 елемента")}}));
-        writeWork(dir.filePath(QStringLiteral("pc01/Ана Иванова 10а/ZEB1_01.TXT")), right);
-        writeWork(dir.filePath(QStringLiteral("pc01/Ана Иванова 10а/ZEB1_02.TXT")), wrong);
-        writeWork(dir.filePath(QStringLiteral("pc02/урок/ZEB1_01.TXT")),
-                  QStringLiteral("int main( { не се компилира"));
-        writeWork(dir.filePath(QStringLiteral("pc02/урок/OTGOWORI.TXT")),
-                  QStringLiteral("повреден"));
+                             {{3, QStringLiteral("масивът има 10 елемента")}})));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/Ана Иванова 10а/ZEB1_01.TXT")), right));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/Ана Иванова 10а/ZEB1_02.TXT")), wrong));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc02/урок/ZEB1_01.TXT")),
+                  QStringLiteral("int main( { не се компилира")));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc02/урок/OTGOWORI.TXT")),
+                  QStringLiteral("повреден")));
 
         QTemporaryDir here;
         QTemporaryDir cache;

@@ -5,22 +5,21 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QTest>
 
 namespace testing_support {
 
 // Writes a file of a pupil's work as the lesson writes it: Windows-1251, with the folders it
 // lies in made first. The modification time orders the runs.
-inline void writeWork(const QString& path, const QString& text,
-                      const QDateTime& written = QDateTime())
+[[nodiscard]] inline bool writeWork(const QString& path, const QString& text,
+                                   const QDateTime& written = QDateTime())
 {
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly))
+        return false;
     file.write(core::toWindows1251(text));
-    file.flush(); // a write still buffered would set the time again on closing
-    if (written.isValid())
-        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    // A write still buffered would set the time again on closing.
+    return file.flush() &&
+           (!written.isValid() || file.setFileTime(written, QFileDevice::FileModificationTime));
 }
 
 // An answers record with the pupil's line (none when `pupil` is empty) and the answers.
