@@ -126,6 +126,22 @@ QAction* FormWindow::addMenuAction(QMenu* menu, const QString& caption,
     return action;
 }
 
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (event->spontaneous())
+        return; // minimised: the window system keeps showing it in the task bar
+    // A hidden window would keep its window system window and, with it, a copy of its picture
+    // as large as the window. Showing it again creates both afresh, at the same place.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isHidden())
+                destroy();
+        },
+        Qt::QueuedConnection);
+}
+
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_onClose) {
