@@ -7,10 +7,10 @@ namespace app {
 
 void setLessonIcon()
 {
-    QIcon icon;
-    for (const int size : {48, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/elektronen-urok-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    // Qt hands the window manager every size an icon has, each decoded at start, and window
+    // managers draw a window's icon small (title bar, task switcher); menus and docks take the
+    // desktop entry's icon from the icon theme instead. One small size is enough here.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/elektronen-urok-48.png")));
 }
 
 } // namespace app

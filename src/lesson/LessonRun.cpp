@@ -107,8 +107,11 @@ void LessonRun::applyColourScheme()
 
 tasks::LevelWindow& LessonRun::levelWindow()
 {
-    if (!m_levelWindow)
+    if (!m_levelWindow) {
         m_levelWindow = std::make_unique<tasks::LevelWindow>(m_content, *this);
+        if (m_levelFlagsApplied)
+            m_levelWindow->ApplyFlags();
+    }
     return *m_levelWindow;
 }
 

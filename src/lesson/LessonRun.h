@@ -137,6 +137,8 @@ private:
     std::unique_ptr<appearance::FocusWindow> m_focusWindow;
     // The dialog deletes itself when it closes; the run deletes one still open at its end.
     QPointer<appearance::ColourDialog> m_colourDialog;
+    // Whether the start-up has come to the level window's share of the flags.
+    bool m_levelFlagsApplied = false;
     // The task whose answer the focus view shows editable, while it does.
     std::optional<int> m_answerInFocusView;
 };
