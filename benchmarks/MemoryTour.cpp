@@ -4,7 +4,7 @@
 // every term and every task, the level and type window and the focus view from there, and
 // back. Run it through benchmarks/measure-memory, in a folder that holds a configuration file.
 
-#include "ProgramIcon.h"
+#include "app/ProgramIcon.h"
 #include "SilentPlatform.h"
 #include "WindowAccess.h"
 #include "lesson/LessonRun.h"

@@ -1,8 +1,8 @@
-#include "ProgramIcon.h"
-#include "WindowProgram.h"
+#include "app/ProgramIcon.h"
 #include "journal/JournalStore.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
+#include "startup/WindowProgram.h"
 #include "ui/DesktopPlatform.h"
 
 #include <QApplication>
