@@ -81,7 +81,7 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
     report("focus:");
     window.mnu_Cwqt_Click();
     settle();
-    run.colourDialogForTest()->close();
+    testing_support::colourDialog(run)->close();
     settle();
     report("colour:");
     const content::LessonContent& lesson = run.content();
