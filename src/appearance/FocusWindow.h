@@ -30,6 +30,9 @@ public:
     // The text the view shows has changed elsewhere: the view shows it too, keeping the
     // user's place in it. A change the view is handing on itself comes back to it unheeded.
     void followText(const QString& text);
+    // Whether the view is handing on a change of the user's: what follows from it need not
+    // come back to it.
+    bool handingOnEdit() const { return m_handingOn; }
     // The view takes no more typing; it keeps the text it shows.
     void stopEditing();
 

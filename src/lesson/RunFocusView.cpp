@@ -29,7 +29,7 @@ void LessonRun::followAnswerInFocusView()
     // Another task's answer is not the one the view was opened on.
     if (*m_answerInFocusView != tasksWindow().answerTask())
         answerTypingEnds();
-    else
+    else if (!focusWindow().handingOnEdit()) // the view has the text already
         focusWindow().followText(tasksWindow().answerText());
 }
 
