@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
-#include <malloc.h>
 
 using testing_support::controls;
 
@@ -65,7 +64,6 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
         window.Picture_Ur_Click();
         settle();
     }
-    report("points:");
     for (int entry = 1; entry <= 9; ++entry) {
         window.Sydyrv_pla_Click(entry);
         settle();
@@ -74,23 +72,19 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
         window.awtori_Click(entry);
         settle();
     }
-    report("info:");
     window.mnu_Fokus_Click();
     settle();
     run.focusWindow().hide();
-    report("focus:");
     window.mnu_Cwqt_Click();
     settle();
     testing_support::colourDialog(run)->close();
     settle();
-    report("colour:");
     const content::LessonContent& lesson = run.content();
     for (std::size_t number = 1; number < lesson.Grafika_G.size(); ++number)
         showFullSize(run, lesson.Grafika_G[number]);
     for (const core::Picture& picture : lesson.Grafika_W)
         showFullSize(run, picture);
     run.pictureWindow().hide();
-    report("pictures:");
 
     window.mnu_Wyprosi_Click();
     tasks::TasksWindow& tasks = run.tasksWindow();
@@ -100,11 +94,9 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
             settle();
         }
     }
-    report("tasks:");
     controls(tasks).mnu_Tip_Wid->trigger();
     settle();
     run.levelWindow().hide();
-    report("level:");
     tasks.mnu_Pylen_Ekran_Click();
     settle();
     run.focusWindow().hide();
@@ -115,7 +107,6 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
 
 int main(int argc, char* argv[])
 {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication application(argc, argv);
     app::setLessonIcon();
     SilentPlatform platform(QDir::currentPath());
@@ -125,10 +116,5 @@ int main(int argc, char* argv[])
     report("after start-up:");
     tourTheLesson(run, window);
     report("after the whole lesson:");
-    malloc_trim(0);
-    report("trimmed:");
-    QFile maps(QStringLiteral("/proc/self/smaps"));
-    maps.open(QIODevice::ReadOnly);
-    QTextStream(stdout) << maps.readAll();
     return 0;
 }
