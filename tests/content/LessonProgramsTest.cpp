@@ -1,5 +1,5 @@
-#include "check/OutputWords.h"
-#include "check/TaskExample.h"
+#include "check/engine/OutputWords.h"
+#include "check/engine/TaskExample.h"
 #include "content/LessonContent.h"
 #include "content/TaskTests.h"
 
