@@ -13,4 +13,9 @@ enum class Refused { File, Folder };
 // general reason alone.
 QString writeFailureReason(int systemError, Refused refused = Refused::File);
 
+// The same for a file that could not be moved to another name, or removed. Both change the
+// folder, so a refusal of rights is the folder's.
+QString moveFailureReason(int systemError);
+QString removeFailureReason(int systemError);
+
 } // namespace core

@@ -17,7 +17,8 @@ private slots:
         QTest::addColumn<int>("systemError");
         QTest::addColumn<core::Refused>("refused");
         QTest::addColumn<QString>("reason");
-        const auto row = [](const char* name, int error, core::Refused refused, const char* reason) {
+        const auto row = [](const char* name, int error, core::Refused refused,
+                            const char* reason) {
             QTest::newRow(name) << error << refused << QString::fromUtf8(reason);
         };
         using enum core::Refused;
@@ -43,6 +44,37 @@ private slots:
         // The system's own words follow in brackets, in the language the system speaks.
         const QString systemText = QString::fromLocal8Bit(std::strerror(systemError));
         QCOMPARE(core::writeFailureReason(systemError, refused),
+                 reason + QStringLiteral(" (") + systemText + QLatin1Char(')'));
+    }
+
+    // Moving and removing change the folder: a refusal is the folder's, and the general
+    // reason names what could not be done.
+    void moveAndRemove_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("move, folder without rights")
+            << true << EACCES << QStringLiteral("Нямате права за запис в папката");
+        QTest::newRow("move, name taken") << true << EEXIST << QStringLiteral("Името вече е заето");
+        QTest::newRow("move, anything else")
+            << true << EXDEV << QStringLiteral("Файлът не може да бъде преместен");
+        QTest::newRow("remove, folder in the way")
+            << false << EISDIR << QStringLiteral("На мястото на файла има папка");
+        QTest::newRow("remove, busy")
+            << false << EBUSY << QStringLiteral("Файлът се използва от друга програма");
+        QTest::newRow("remove, anything else")
+            << false << EXDEV << QStringLiteral("Файлът не може да бъде изтрит");
+    }
+
+    void moveAndRemove()
+    {
+        QFETCH(bool, move);
+        QFETCH(int, systemError);
+        QFETCH(QString, reason);
+        const QString systemText = QString::fromLocal8Bit(std::strerror(systemError));
+        QCOMPARE(move ? core::moveFailureReason(systemError)
+                      : core::removeFailureReason(systemError),
                  reason + QStringLiteral(" (") + systemText + QLatin1Char(')'));
     }
 
