@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace setup {
@@ -275,23 +276,31 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
         words.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("%1"));
     }
 
+    const QByteArray wordsUtf8 = words.toUtf8();
+    for (const KindInfo& each : kKinds) {
+        if (wordsUtf8 != each.key)
+            continue;
+        if (!each.numbers)
+            return {Setting{each.kind}, {}};
+        bool isNumber = false;
+        const int n = number.toInt(&isNumber);
+        const int count = numberCount(each.kind, facts);
+        if (isNumber && n >= 1 && n <= count)
+            return {Setting{each.kind, n}, {}};
+        return {std::nullopt,
+                QStringLiteral("няма „%1“: %2 са номерирани от 1 до %3")
+                    .arg(typed, QString::fromUtf8(each.numbers), QString::number(count))};
+    }
+
+    // Only an unknown key is compared with every known one, and only with those that could
+    // come nearer than the nearest so far: the distance is at least the difference in length.
     QString nearest;
     qsizetype nearestDistance = std::numeric_limits<qsizetype>::max();
     for (const KindInfo& each : kKinds) {
         const QString pattern = QString::fromUtf8(each.key);
-        if (words == pattern) {
-            if (!each.numbers)
-                return {Setting{each.kind}, {}};
-            bool isNumber = false;
-            const int n = number.toInt(&isNumber);
-            const int count = numberCount(each.kind, facts);
-            if (isNumber && n >= 1 && n <= count)
-                return {Setting{each.kind, n}, {}};
-            return {std::nullopt,
-                    QStringLiteral("няма „%1“: %2 са номерирани от 1 до %3")
-                        .arg(typed, QString::fromUtf8(each.numbers), QString::number(count))};
-        }
         const QString candidate = each.numbers ? pattern.arg(number) : pattern;
+        if (std::abs(typed.size() - candidate.size()) >= nearestDistance)
+            continue;
         const qsizetype distance = editDistance(typed, candidate);
         if (distance < nearestDistance) {
             nearestDistance = distance;
