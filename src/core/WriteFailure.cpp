@@ -44,6 +44,27 @@ QString shortReason(int systemError, Refused refused, const QString& general)
     }
 }
 
+QString shortReadReason(int systemError)
+{
+    switch (systemError) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Файлът не съществува");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Нямате права да четете файла");
+    case EISDIR:
+        return QStringLiteral("Това е папка, а не файл");
+    case EIO:
+        return QStringLiteral("Грешка на диска при четене");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Отворени са твърде много файлове");
+    default:
+        return QStringLiteral("Файлът не може да бъде прочетен");
+    }
+}
+
 QString withSystemWords(const QString& reason, int systemError)
 {
     if (systemError == 0)
@@ -73,6 +94,11 @@ QString removeFailureReason(int systemError)
     return withSystemWords(
         shortReason(systemError, Refused::Folder, QStringLiteral("Файлът не може да бъде изтрит")),
         systemError);
+}
+
+QString readFailureReason(int systemError)
+{
+    return withSystemWords(shortReadReason(systemError), systemError);
 }
 
 } // namespace core

@@ -18,4 +18,7 @@ QString writeFailureReason(int systemError, Refused refused = Refused::File);
 QString moveFailureReason(int systemError);
 QString removeFailureReason(int systemError);
 
+// The same for a file that could not be opened or read.
+QString readFailureReason(int systemError);
+
 } // namespace core
