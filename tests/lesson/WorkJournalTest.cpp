@@ -2,7 +2,7 @@
 #include "MenuClick.h"
 #include "PipeWatchdog.h"
 #include "TestFiles.h"
-#include "check/CompilerLookup.h"
+#include "check/engine/CompilerLookup.h"
 #include "core/CodePage.h"
 #include "journal/JournalFormat.h"
 #include "journal/JournalStore.h"
@@ -378,10 +378,10 @@ private slots:
         const ConfigFileBuilder config = journalConfig().flag(27);
         lesson::LessonWindow& window = fixture.start(&config);
         window.show();
-        testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi);
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi));
         tasks::TasksWindow& tasks = fixture.tasks();
         typeAnswer(tasks, kFirstAnswer);
-        testing_support::clickMenuEntry(tasks, controls(tasks).mnu_Prowerka);
+        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_Prowerka));
         const journal::JournalRecord record = journalOf(fixture);
         fixture.run->cancelCheck();
         QCOMPARE(record.answers, (std::map<int, QString>{{1, kFirstAnswer}}));
@@ -415,15 +415,15 @@ private slots:
         const ConfigFileBuilder config = journalConfig();
         lesson::LessonWindow& window = fixture.start(&config);
         window.show();
-        testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi);
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi));
         tasks::TasksWindow& tasks = fixture.tasks();
         typeAnswer(tasks, kFirstAnswer);
-        testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN);
+        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN));
         if (folderInTheWay)
             QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("OTGOWORI.TXT")));
         fixture.platform.shown.clear();
         fixture.platform.answers = {core::Button::Yes};
-        testing_support::clickMenuEntry(window, controls(window).Izhod);
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).Izhod));
 
         QCOMPARE(fixture.platform.shown.size(), 2);
         const core::Message& report = fixture.platform.shown[1];
@@ -458,14 +458,14 @@ private slots:
         const ConfigFileBuilder config = journalConfig();
         lesson::LessonWindow& window = fixture.start(&config);
         window.show();
-        testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi);
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi));
         tasks::TasksWindow& tasks = fixture.tasks();
         typeAnswer(tasks, kFirstAnswer);
-        testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN);
+        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN));
 
         fixture.platform.shown.clear();
         fixture.platform.answers = {core::Button::Yes, core::Button::Yes};
-        testing_support::clickMenuEntry(window, controls(window).Izhod);
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).Izhod));
         QCOMPARE(fixture.platform.shown.size(), 2);
         const core::Message& question = fixture.platform.shown[1];
         QCOMPARE(question.style, 20);
@@ -481,7 +481,7 @@ private slots:
         unblockJournalFolder(fixture);
         fixture.platform.shown.clear();
         fixture.platform.answers = {core::Button::Yes};
-        testing_support::clickMenuEntry(window, controls(window).Izhod);
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).Izhod));
         QCOMPARE(fixture.platform.shown.size(), 2);
         QVERIFY(fixture.platform.shown[1].text.startsWith(QStringLiteral("9\r\n")));
         QCOMPARE(fixture.platform.endCount, 1);
