@@ -96,9 +96,9 @@ void TasksWindow::ShowTask()
         return;
     }
     m_lesson.List_Un[3].setItem(CurrentTask, Text_Un[kAnswerBox]->text());
-    // After opening and leaving the record holds a list position, which can read as the
-    // number of the task shown now: that task must not go on with another task's clock.
-    if (clockStartsAfresh(m_lesson.List_Ur[1].item(kChosenTask), n) || m_taskClock.task() != n) {
+    // Only another task starts a clock: the task in progress shown again, whichever way the
+    // pupil comes back to it, goes on with the time it has left.
+    if (m_taskClock.task() != n) {
         Chasownik_Label[0]->clear();
         // LoadTaskTimes: the task's full time limit, scaled by its level.
         m_taskClock.start(n);

@@ -93,7 +93,7 @@ public:
     void mnu_All_zadachi_Click();
     int offeredTaskCount() const { return List_Un[1]->count(); }
     // A choice made in the level and type window, as the pupil's click on `position` of the
-    // task list would make it, except that the chosen task starts with its full time;
+    // task list would make it, except that picking the task in progress shows nothing anew;
     // `position` is one the list has.
     void chooseTaskAt(int position);
 

@@ -39,7 +39,7 @@ inline RibbonView ribbonView(const lesson::LessonWindow& window, Ribbon ribbon)
 struct Allowed
 {
     bool pointRestart = false; // a plan choice: the chosen point may start its full time again
-    bool taskRestart = false;  // a task shown: its clock may start its full time again
+    bool taskRestart = false;  // a task shown: another task's clock may start its full time
 };
 
 // The lesson as the checks saw it last.
@@ -51,6 +51,7 @@ struct Snapshot
     RibbonView pointsToDo;
     RibbonView pointsDone;
     double taskSeconds = 0;
+    int shownTask = 0; // the task in progress; 0 before the first is chosen
 };
 
 // What must hold however long the lesson runs and whatever the pupil does, checked against a
@@ -156,6 +157,7 @@ public:
         seen.pointsToDo = ribbonView(window(), Ribbon::PointsToDo);
         seen.pointsDone = ribbonView(window(), Ribbon::PointsDone);
         seen.taskSeconds = tasks().remainingSeconds();
+        seen.shownTask = shownTask();
         return seen;
     }
 
@@ -169,6 +171,7 @@ private:
     bool flag(int n) { return window().SettingFlag(n) == 1; }
     int chosenPoint() { return controls(window()).List_Ur[0]->selectedIndex() + 1; }
     bool taskChosen() { return controls(tasks()).List_Un[1]->selectedIndex() >= 0; }
+    int shownTask() { return taskChosen() ? state(tasks()).CurrentTask : 0; }
 
     void checkWindows(Allowed)
     {
@@ -267,7 +270,8 @@ private:
         const double seconds = tasks().remainingSeconds();
         QVERIFY2(seconds >= 0, "the task clock is never negative");
         if (seconds > m_last.taskSeconds) {
-            QVERIFY2(allowed.taskRestart, "the task clock gains time only when a task is shown");
+            QVERIFY2(allowed.taskRestart && shownTask() != m_last.shownTask,
+                     "the task clock gains time only when another task is shown");
             const double full = tasks::scaledTaskTime(lesson().Wremena, state(tasks()).CurrentTask,
                                                       tasks::TaskTime::Limit);
             QCOMPARE(std::llround(seconds * 1000), std::llround(full * 1000));

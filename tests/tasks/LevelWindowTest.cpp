@@ -240,7 +240,7 @@ private slots:
             QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("отговор на трета"));
     }
 
-    void pickOfTheTaskInProgress_restartsItOnlyWhenNextShown()
+    void pickOfTheTaskInProgress_changesNothing()
     {
         LessonFixture fixture;
         tasks::TasksWindow& tasks = startTask3(fixture);
@@ -257,7 +257,7 @@ private slots:
         taskList.scrollToItem(taskList.item(2));
         QTest::mouseClick(taskList.viewport(), Qt::LeftButton, {},
                           taskList.visualItemRect(taskList.item(2)).center());
-        QCOMPARE(tasks.remainingSeconds(), fullTime(fixture, 3));
+        QCOMPARE(tasks.remainingSeconds(), remaining);
         QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("отговор на трета"));
     }
 
