@@ -98,12 +98,16 @@ void FormWindow::setClientSizeTwips(float width, float height)
 
 void FormWindow::takePlaceOf(const QWidget& other)
 {
-    move(other.pos());
-    // Where Qt takes the window to be there already, move() asks nothing of the window
+    // Client area onto client area. A window's pos() counts its frame only once Qt has heard
+    // of the frame from the window manager, which a hidden window may have forgotten: mixing
+    // the two moved the window by its title bar at every switch.
+    const QPoint place = other.geometry().topLeft();
+    setGeometry(QRect(place, size()));
+    // Where Qt takes the window to be there already, the above asks nothing of the window
     // manager, which then places the window shown again wherever it likes (the screen's
     // top-left corner). The window's own request for its place always reaches it.
     if (QWindow* handle = windowHandle())
-        handle->setPosition(geometry().topLeft());
+        handle->setPosition(place);
 }
 
 QAction* FormWindow::addMenuBarAction(const QString& caption, std::function<void()> handler)
