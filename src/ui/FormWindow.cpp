@@ -101,13 +101,17 @@ void FormWindow::takePlaceOf(const QWidget& other)
     // Client area onto client area. A window's pos() counts its frame only once Qt has heard
     // of the frame from the window manager, which a hidden window may have forgotten: mixing
     // the two moved the window by its title bar at every switch.
-    const QPoint place = other.geometry().topLeft();
-    setGeometry(QRect(place, size()));
+    placeClientArea(QRect(other.geometry().topLeft(), size()));
+}
+
+void FormWindow::placeClientArea(const QRect& area)
+{
+    setGeometry(area);
     // Where Qt takes the window to be there already, the above asks nothing of the window
     // manager, which then places the window shown again wherever it likes (the screen's
     // top-left corner). The window's own request for its place always reaches it.
     if (QWindow* handle = windowHandle())
-        handle->setPosition(place);
+        handle->setPosition(area.topLeft());
 }
 
 QAction* FormWindow::addMenuBarAction(const QString& caption, std::function<void()> handler)

@@ -24,6 +24,8 @@ public:
 
     // Puts this window, before it is shown, where `other` stands on the screen.
     void takePlaceOf(const QWidget& other);
+    // Puts this window's client area, the menu bar with it, at `area` on the screen.
+    void placeClientArea(const QRect& area);
 
     // What the window's own close box does; without a handler it simply closes.
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
