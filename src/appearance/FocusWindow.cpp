@@ -41,6 +41,7 @@ FocusWindow::FocusWindow(core::TextList& answerLog, const core::TextList& colour
     setClientSizeTwips(kFocusClientWidth, kFocusClientHeight);
     // Closing only hides the window: the next opening shows it again as it was.
     setCloseHandler([this] { hide(); });
+    closeOnEscape();
     surface()->onResize = [this] { FitFocusField(); };
     Form_Load();
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolTip>
 #include <QWindow>
 #include <cmath>
@@ -112,6 +113,12 @@ void FormWindow::placeClientArea(const QRect& area)
     // top-left corner). The window's own request for its place always reaches it.
     if (QWindow* handle = windowHandle())
         handle->setPosition(area.topLeft());
+}
+
+void FormWindow::closeOnEscape()
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 QAction* FormWindow::addMenuBarAction(const QString& caption, std::function<void()> handler)

@@ -27,6 +27,9 @@ public:
     // Puts this window's client area, the menu bar with it, at `area` on the screen.
     void placeClientArea(const QRect& area);
 
+    // Esc closes the window, as it closes a dialog: for the windows that only show something.
+    void closeOnEscape();
+
     // What the window's own close box does; without a handler it simply closes.
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
