@@ -74,6 +74,11 @@ QString solutionRefusal()
     return QStringLiteral("Нямате достъп за раглеждане на решението!");
 }
 
+QString shownAnswer(const QString& stored)
+{
+    return stored.count(QLatin1Char(' ')) == stored.size() ? QString() : stored;
+}
+
 bool answerUnlocks(QStringView timeLimit)
 {
     return content::readNumberStrict(timeLimit).value_or(0) > 0;

@@ -32,6 +32,10 @@ AfterTimeUp afterTimeUp(int task, bool everySolution);
 // the lesson's own and is kept as it stands.
 QString solutionRefusal();
 
+// The answer box shows a stored answer of blanks alone, as every task's starts out, empty: what
+// the pupil types then starts at the left margin.
+QString shownAnswer(const QString& stored);
+
 // Whether choosing a task unlocks the answer box: its time limit item (Wremena(1)) is still
 // above 0. A task whose time has run out leaves the box as it was.
 bool answerUnlocks(QStringView timeLimit);

@@ -28,7 +28,7 @@ void TasksWindow::open()
 void TasksWindow::mnu_IzhodN_Click()
 {
     const int selected = List_Un[1]->selectedIndex();
-    m_lesson.List_Un[3].setItem(selected + 1, Text_Un[kAnswerBox]->text());
+    m_lesson.List_Un[3].setItem(selected + 1, answerToKeep());
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(selected));
     Timer_n.stop();
     m_host.answerTypingEnds();
@@ -95,7 +95,7 @@ void TasksWindow::ShowTask()
         List_Un[1]->select(CurrentTask - 1);
         return;
     }
-    m_lesson.List_Un[3].setItem(CurrentTask, Text_Un[kAnswerBox]->text());
+    m_lesson.List_Un[3].setItem(CurrentTask, answerToKeep());
     // Only another task starts a clock: the task in progress shown again, whichever way the
     // pupil comes back to it, goes on with the time it has left.
     if (m_taskClock.task() != n) {
@@ -111,7 +111,7 @@ void TasksWindow::ShowTask()
     DisplayKind = 1;
     ShowTaskPicture(n);
     Text_Un[kStatementBox]->setText(statementText(m_lesson, n, scrambledTexts()));
-    Text_Un[kAnswerBox]->setText(m_lesson.List_Un[3].item(n));
+    showAnswer(m_lesson.List_Un[3].item(n));
     m_host.taskChanged();
 }
 

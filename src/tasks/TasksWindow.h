@@ -141,6 +141,9 @@ private:
     void startTaskClock();
     bool confirmWithClockStopped(int code);
     // Answers, hints and solutions (TaskAnswers.cpp).
+    // Puts a stored answer into the answer box, and what the box stands for back into the list.
+    void showAnswer(const QString& stored);
+    QString answerToKeep() const;
     void setAnswerEditable(bool editable);
     void ShowHint();
     void ShowSolution();
@@ -165,6 +168,9 @@ private:
     TasksHost& m_host;
     TaskClock m_taskClock;
     check::Compiler m_compiler;
+    // The blanks of the answer that the answer box shows empty: while it stays empty, the
+    // untouched answer is kept as it was.
+    QString m_blanksShownEmpty;
 };
 
 // Client area of the tasks window as designed, in twips.

@@ -5,6 +5,7 @@
 #include "content/NumberText.h"
 #include "journal/JournalStore.h"
 #include "settings/Flags.h"
+#include "tasks/TaskBoxes.h"
 #include "tasks/TaskClock.h"
 
 #include <QTest>
@@ -63,9 +64,9 @@ public:
     explicit LessonInvariants(testing_support::LessonFixture& fixture) : m_fixture(fixture)
     {
         // The answer box belongs to the task in progress, task 1 before any is chosen; the
-        // answers list holds the others.
+        // answers list holds the others. The model is what the pupil sees of each answer.
         for (int task = 1; task <= content::kTaskCount; ++task)
-            answer(task) = lesson().List_Un[3].item(task);
+            answer(task) = tasks::shownAnswer(lesson().List_Un[3].item(task));
         answer(state(tasks()).CurrentTask) =
             controls(tasks()).Text_Un[content::table::kAnswerBox]->text();
         m_timeLeftTop = ribbonView(window(), Ribbon::TimeLeft).rect.top;
@@ -291,7 +292,7 @@ private:
         QCOMPARE(shown.Text_Un[content::table::kAnswerBox]->text(), answer(current));
         for (int task = 1; task <= content::kTaskCount; ++task) {
             if (task != current)
-                QCOMPARE(lesson().List_Un[3].item(task), answer(task));
+                QCOMPARE(tasks::shownAnswer(lesson().List_Un[3].item(task)), answer(task));
         }
     }
 

@@ -61,6 +61,9 @@ private slots:
             << 1 << kAnswer << qint64(0) << 2 << "ZEB1_01.TXT" << kAnswerCrLf;
         QTest::newRow("empty answer") << 1 << "" << qint64(0) << 2 << "ZEB1_01.TXT"
                                       << "";
+        // The blank every answer starts out as, though the box shows it empty.
+        QTest::newRow("untouched answer") << 2 << QString() << qint64(0) << 2 << "ZEB1_02.TXT"
+                                          << " ";
         QTest::newRow("author's solution")
             << 1 << QString() << qint64(21) << 3 << "ZEB1_01.TXT"
             << QStringLiteral("\r\n") +
