@@ -64,22 +64,22 @@ private slots:
         LessonFixture fixture;
         lesson::LessonWindow& window = startOpen(fixture);
         makeActive(window);
-        testing_support::clickEntry(*controls(window).List_Ur[0],
-                                    controls(window).List_Ur[0]->itemText(0));
+        QVERIFY(testing_support::clickEntry(*controls(window).List_Ur[0],
+                                            controls(window).List_Ur[0]->itemText(0)));
         QMainWindow* working = &window;
         QWidget* viewing = &fixture.run->focusWindow();
         if (opened == QLatin1String("picture")) {
             QTest::mouseClick(controls(window).Picture_Ur[0], Qt::LeftButton);
             viewing = &fixture.run->pictureWindow();
         } else if (opened == QLatin1String("focus")) {
-            testing_support::clickMenuEntry(window, controls(window).mnu_Fokus);
+            QVERIFY(testing_support::clickMenuEntry(window, controls(window).mnu_Fokus));
         } else {
-            testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi);
+            QVERIFY(testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi));
             tasks::TasksWindow& tasks = fixture.tasks();
             working = &tasks;
             makeActive(tasks);
             QTest::mouseClick(controls(tasks).Text_Un[0]->viewport(), Qt::LeftButton);
-            testing_support::clickMenuEntry(tasks, controls(tasks).mnu_Pylen_Ekran);
+            QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_Pylen_Ekran));
         }
         QVERIFY(viewing->isVisible());
         makeActive(*viewing);

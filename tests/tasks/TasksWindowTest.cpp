@@ -97,16 +97,16 @@ private slots:
         const core::TextList& answers = fixture.content().List_Un[3];
         QCOMPARE(answers.item(2), QStringLiteral(" "));
 
-        clickEntry(*boxes.List_Un[1], boxes.List_Un[1]->itemText(1));
+        QVERIFY(clickEntry(*boxes.List_Un[1], boxes.List_Un[1]->itemText(1)));
         QCOMPARE(boxes.Text_Un[0]->text(), QString());
         QTest::mouseClick(boxes.Text_Un[0]->viewport(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), boxes.Text_Un[0]);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("int a[5];"));
         QCOMPARE(boxes.Text_Un[0]->text(), QStringLiteral("int a[5];"));
 
-        clickEntry(*boxes.List_Un[1], boxes.List_Un[1]->itemText(2));
+        QVERIFY(clickEntry(*boxes.List_Un[1], boxes.List_Un[1]->itemText(2)));
         QCOMPARE(answers.item(2), QStringLiteral("int a[5];"));
-        clickEntry(*boxes.List_Un[1], boxes.List_Un[1]->itemText(3));
+        QVERIFY(clickEntry(*boxes.List_Un[1], boxes.List_Un[1]->itemText(3)));
         QCOMPARE(answers.item(3), QStringLiteral(" "));
         boxes.mnu_IzhodN->trigger();
         QCOMPARE(answers.item(4), QStringLiteral(" "));
@@ -231,13 +231,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&tasks));
         ui::ListBox& list = *controls(tasks).List_Un[1];
         fixture.platform.answers = {core::Button::Yes, core::Button::Yes};
-        clickEntry(list, list.itemText(5)); // task 6 is of level 2
+        QVERIFY(clickEntry(list, list.itemText(5))); // task 6 is of level 2
         QCOMPARE(state(tasks).CurrentTask, 6);
         QCOMPARE(fixture.platform.shown.size(), 2);
         fixture.platform.shown.clear();
 
         fixture.platform.answers = {core::Button::No};
-        clickEntry(list, list.itemText(clickedTask - 1));
+        QVERIFY(clickEntry(list, list.itemText(clickedTask - 1)));
 
         QStringList shown;
         for (const core::Message& message : fixture.platform.shown)
@@ -321,7 +321,7 @@ private slots:
         fixture.startWith(std::move(lesson));
         controls(fixture.window()).mnu_Wyprosi->trigger();
         tasks::TasksWindow& tasks = fixture.tasks();
-        clickEntry(*controls(tasks).List_Un[0], QStringLiteral("термин 29"));
+        QVERIFY(clickEntry(*controls(tasks).List_Un[0], QStringLiteral("термин 29")));
         QCOMPARE(state(tasks).TermIndex, 29);
         QCOMPARE(controls(tasks).Text_Un[1]->text(), QString());
     }
