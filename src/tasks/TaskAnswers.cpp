@@ -82,7 +82,13 @@ void TasksWindow::ShowHint()
     // Once given, the hint stays as it is; this runs at every tick after its time.
     if (!Text_Un[kHintBox]->document()->isEmpty())
         return;
-    Text_Un[kHintBox]->setText(hintText(m_lesson, selectedTask(), scrambledTexts()));
+    setHint(hintText(m_lesson, selectedTask(), scrambledTexts()));
+}
+
+void TasksWindow::setHint(const QString& hint)
+{
+    Text_Un[kHintBox]->setText(hint);
+    Text_Un[kHintBox]->setToolTip(hintBoxTooltip(hint));
 }
 
 void TasksWindow::ShowSolution()

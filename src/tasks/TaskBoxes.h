@@ -16,8 +16,13 @@ QString readableLine(const QString& stored, bool scrambled);
 // The statement box: a CR LF before each statement line, empty lines included.
 QString statementText(const content::LessonContent& lesson, int task, bool scrambled);
 
-// The hint box once the hint is given: the header, an empty line, the hint.
+// The hint box once the hint is given: the hint itself. The box is one line tall at design
+// size, so the hint comes first.
 QString hintText(const content::LessonContent& lesson, int task, bool scrambled);
+
+// The hint box's tooltip: its own while it is empty, and while it shows a hint the header that
+// announces the hint, with the hint in full below it.
+QString hintBoxTooltip(const QString& hint);
 
 // The solution box: a CR LF before each line of the model program; empty when the task has
 // none.

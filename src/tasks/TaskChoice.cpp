@@ -107,7 +107,9 @@ void TasksWindow::ShowTask()
     CurrentTask = n;
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(n));
     Text_Un[kSolutionBox]->clear();
-    Text_Un[kHintBox]->clear();
+    setHint({});
+    // What was saved belongs to the task that was shown.
+    savedNote->clear();
     DisplayKind = 1;
     ShowTaskPicture(n);
     Text_Un[kStatementBox]->setText(statementText(m_lesson, n, scrambledTexts()));

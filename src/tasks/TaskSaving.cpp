@@ -34,6 +34,7 @@ void TasksWindow::mnu_ZapReshen_Click(int index)
                                   {QDir::toNativeSeparators(path), *failure});
         return;
     }
+    savedNote->setText(savedFileNote(fileName, kind));
     // A save opens the task list when the lesson started with it closed.
     List_Un[1]->setEnabled(true);
 }

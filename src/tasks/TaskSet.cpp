@@ -18,7 +18,7 @@ void TasksWindow::mnu_All_zadachi_Click()
     // The emptied list has no selection, so this shows the task in progress again.
     List_Un[1]->select(selected);
     mnu_All_zadachi->setEnabled(false);
-    mnu_All_zadachi->setText(QStringLiteral("+0 задачи"));
+    setMenuBarText(mnu_All_zadachi, QStringLiteral("+0 задачи"));
 }
 
 void TasksWindow::chooseTaskAt(int position)

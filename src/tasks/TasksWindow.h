@@ -41,6 +41,7 @@ struct TasksControls
     QMenu* zap_resheshenie = nullptr;
     std::array<QAction*, 4> mnu_ZapReshen{}; // 1 to 3
     QAction* mnu_Prowerka = nullptr;         // "Проверка", shown by settings flag 27
+    ui::Label* savedNote = nullptr;          // the line under the boxes: what a save wrote
 };
 
 // What the tasks window keeps between events. The task clock, RemainingTime with it, is the
@@ -146,6 +147,7 @@ private:
     QString answerToKeep() const;
     void setAnswerEditable(bool editable);
     void ShowHint();
+    void setHint(const QString& hint);
     void ShowSolution();
     void TimeUp();
     // Saving solutions (TaskSaving.cpp): index 1 to 3 is the kind of file.

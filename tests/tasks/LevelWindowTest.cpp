@@ -87,7 +87,7 @@ private slots:
         tasks::TasksWindow& tasks = startTask3(fixture);
         QAction* more = controls(tasks).mnu_All_zadachi;
         QVERIFY(more->isEnabled());
-        QCOMPARE(more->text(), QStringLiteral("+ 5 задачи"));
+        QCOMPARE(more->iconText(), QStringLiteral("+ 5 задачи"));
         const double remaining = runTaskClock(fixture, tasks);
 
         more->trigger();
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(tasks.remainingSeconds(), remaining);
         QVERIFY(fixture.platform.shown.isEmpty());
         QVERIFY(!more->isEnabled());
-        QCOMPARE(more->text(), QStringLiteral("+0 задачи"));
+        QCOMPARE(more->iconText(), QStringLiteral("+0 задачи"));
     }
 
     void returnToLesson_hidesTheLevelWindow()

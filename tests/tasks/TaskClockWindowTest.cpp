@@ -2,6 +2,7 @@
 #include "content/LessonTables.h"
 
 #include <QTest>
+#include <QTextBlock>
 
 using testing_support::TasksDriver;
 using namespace content::table;
@@ -129,13 +130,29 @@ private slots:
         QVERIFY(driver.clickTask(2));
         QCOMPARE(driver.boxText(kSolutionBox), QString());
         driver.tick();
-        QCOMPARE(driver.boxText(kHintBox),
-                 QStringLiteral("Имате достъп до допълнително упътване за въпроса\r\n\r\n") +
-                     driver.content().Uslowie_L[2].item(0));
+        QCOMPARE(driver.boxText(kHintBox), driver.content().Uslowie_L[2].item(0));
         QCOMPARE(driver.boxText(kSolutionBox),
                  QStringLiteral("Нямате достъп за раглеждане на решението!"));
         QCOMPARE(driver.clockLabel(), QString());
         QVERIFY(driver.answerLocked());
+    }
+
+    // The hint box is one line tall: the line it shows is the hint itself. The header that
+    // announces it comes with the box's tooltip until another task is shown.
+    void hint_isTheLineTheBoxShows()
+    {
+        TasksDriver driver;
+        driver.open(TasksDriver::tasksOpen().flag(5));
+        driver.tick(50);
+        const ui::TextBox& box = *driver.boxes().Text_Un[kHintBox];
+        const QString hint = driver.content().Uslowie_L[1].item(0);
+        QCOMPARE(box.cursorForPosition(QPoint(2, 2)).block().text(), hint);
+        QCOMPARE(box.toolTip(),
+                 QStringLiteral("Имате достъп до допълнително упътване за въпроса\n") + hint);
+
+        QVERIFY(driver.clickTask(2));
+        QCOMPARE(driver.boxText(kHintBox), QString());
+        QCOMPARE(box.toolTip(), QStringLiteral(" Указания за текущия въпрос/задача  "));
     }
 
     // A lesson whose task 2 has a model program: without flag 6 the pupil never sees it, not
