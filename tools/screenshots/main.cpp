@@ -98,8 +98,13 @@ int main(int argc, char* argv[])
     tasks.Timer_n_Timer(); // the task clock's label shows the seconds left
     save(tasks, folder, QStringLiteral("tasks.png"));
 
-    // Task 1's hint is due once more than four of its seconds have passed (settings flag 5).
-    QThread::msleep(4500);
+    // Task 2 with its hint given at once (settings flag 5 lets it come by time), instead of
+    // after the time the configuration gives.
+    run.content().Wremena[0].setItem(2, QStringLiteral("1"));
+    named<ui::ListBox>(tasks, QStringLiteral("Номер на въпрос/задача")).select(1);
+    named<ui::TextBox>(tasks, QStringLiteral("Отговор на въпроса/задачата"))
+        .setText(QStringLiteral("for (int i = 0; i < n; i++)\r\n    cin >> a[i];"));
+    QThread::msleep(200);
     tasks.Timer_n_Timer();
     for (const QMenu* menu : tasks.findChildren<QMenu*>()) {
         for (QAction* entry : menu->actions()) {
