@@ -93,7 +93,8 @@ public:
 
     // What the tasks window asks of the run.
     void returnToLesson() override;
-    void showFocusView(const QString& text, appearance::FocusWindow::Editing editing) override;
+    void showFocusView(const QString& text, appearance::FocusWindow::Editing editing,
+                       const QWidget& textBox) override;
     void answerTypingEnds() override;
     void showLevelWindow() override;
 

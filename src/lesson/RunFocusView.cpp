@@ -7,12 +7,14 @@
 
 namespace lesson {
 
-void LessonRun::showFocusView(const QString& text, appearance::FocusWindow::Editing editing)
+void LessonRun::showFocusView(const QString& text, appearance::FocusWindow::Editing editing,
+                              const QWidget& textBox)
 {
     // Only the answer box opens the view editable.
     m_answerInFocusView.reset();
     if (editing == appearance::FocusWindow::Editing::Editable)
         m_answerInFocusView = tasksWindow().answerTask();
+    focusWindow().placeOver(textBox);
     focusWindow().open(text, editing);
 }
 

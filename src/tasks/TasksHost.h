@@ -22,11 +22,12 @@ public:
     virtual void returnToLesson() = 0;
     // The full-size picture window, created on first use.
     virtual ui::PictureWindow& pictureWindow() = 0;
-    // Opens the large-type focus view on `text`. Only the answer box, while it takes typing,
-    // opens it editable: what is typed there then goes into the answer box (takeAnswer) and
-    // the box's own changes show there, as long as its task is on the screen and the box
-    // takes typing.
-    virtual void showFocusView(const QString& text, appearance::FocusWindow::Editing editing) = 0;
+    // Opens the large-type focus view on `text`, over `textBox` that shows it. Only the answer
+    // box, while it takes typing, opens it editable: what is typed there then goes into the
+    // answer box (takeAnswer) and the box's own changes show there, as long as its task is on
+    // the screen and the box takes typing.
+    virtual void showFocusView(const QString& text, appearance::FocusWindow::Editing editing,
+                               const QWidget& textBox) = 0;
     // The answer box takes no more typing for now: the task's time is up, or the pupil
     // leaves the window.
     virtual void answerTypingEnds() = 0;

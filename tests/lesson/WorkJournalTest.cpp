@@ -28,10 +28,6 @@ namespace {
 
 const QString kFirstAnswer = QStringLiteral("int a[10];");
 const QString kSecondAnswer = QStringLiteral("cout << a[0];");
-// The answers list holds a blank for each task not yet answered, and the answer box shows it:
-// what the pupil types goes in front of it. Only task 1's blank is gone, stored from the empty
-// box when the tasks window first shows a task.
-const QString kSecondAnswerTyped = kSecondAnswer + QLatin1Char(' ');
 
 // The task list, the plan with its progress ribbon, the answers record, the tasks menu free.
 ConfigFileBuilder journalConfig()
@@ -173,8 +169,7 @@ private slots:
         typeAnswer(tasks, kSecondAnswer);
         controls(tasks).mnu_IzhodN->trigger();
         record = journalOf(fixture);
-        QCOMPARE(record.answers,
-                 (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswerTyped}}));
+        QCOMPARE(record.answers, (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswer}}));
     }
 
     void finishedPoint_isJournalled()
@@ -199,7 +194,7 @@ private slots:
                  qPrintable(question.text));
 
         QCOMPARE(fixture.content().List_Un[3].item(1), kFirstAnswer);
-        QCOMPARE(fixture.content().List_Un[3].item(2), kSecondAnswerTyped);
+        QCOMPARE(fixture.content().List_Un[3].item(2), kSecondAnswer);
         lesson::LessonWindow& window = fixture.window();
         QCOMPARE(state(window).PointDone[1], quint8(1));
         QCOMPARE(state(window).PointDone[0], quint8(fixture.content().Plan_Dovel.count() - 2));
@@ -212,7 +207,7 @@ private slots:
         tasks::TasksWindow& tasks = openTasks(fixture);
         QCOMPARE(controls(tasks).Text_Un[0]->text(), kFirstAnswer);
         clickTask(fixture, 2);
-        QCOMPARE(controls(tasks).Text_Un[0]->text(), kSecondAnswerTyped);
+        QCOMPARE(controls(tasks).Text_Un[0]->text(), kSecondAnswer);
         controls(tasks).mnu_IzhodN->trigger();
 
         fixture.platform.answers = {core::Button::Yes};
@@ -221,7 +216,7 @@ private slots:
         QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
                  core::toWindows1251(
                      QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  1\r\n") +
-                     kFirstAnswer + QStringLiteral("\r\nЗадача  2\r\n") + kSecondAnswerTyped +
+                     kFirstAnswer + QStringLiteral("\r\nЗадача  2\r\n") + kSecondAnswer +
                      QStringLiteral("\r\n")));
         QVERIFY(!QFile::exists(storeOf(fixture).path()));
     }
@@ -237,7 +232,7 @@ private slots:
         QVERIFY(!QFile::exists(store.path()));
         QCOMPARE(journal::fromJson(readFile(store.declinedPaths().value(0)), store.owner())
                      .record.answers,
-                 (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswerTyped}}));
+                 (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswer}}));
     }
 
     // A journal the lesson cannot use is kept aside for a teacher before the first write could
