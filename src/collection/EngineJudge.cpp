@@ -3,6 +3,7 @@
 #include "check/engine/CompilerLookup.h"
 #include "check/engine/ProgramCheck.h"
 #include "content/LessonContent.h"
+#include "content/TaskTests.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -35,6 +36,8 @@ TaskTests lessonTests(const content::LessonContent& lesson)
         const QString sheet = lesson.Uslowie_L[task].items().join(QStringLiteral("\r\n"));
         if (const std::optional<check::TaskExample> example = check::exampleIn(sheet))
             tests[task].append({example->input, example->expected});
+        for (const content::TaskTest& test : content::taskTests(task))
+            tests[task].append({test.input, test.expected});
     }
     return tests;
 }

@@ -19,7 +19,8 @@ struct TestCase
 };
 using TaskTests = std::map<int, QList<TestCase>>;
 
-// The tests of every task of the lesson that has them: each task's example.
+// The tests of every task of the lesson that has them: each task's example, then the cases the
+// lesson carries for it.
 TaskTests lessonTests(const content::LessonContent& lesson);
 
 // Judges programs with the lesson's program check: compiled and run under its limits, once for

@@ -29,7 +29,7 @@ void TasksWindow::mnu_ZapReshen_Click(int index)
         target.failure ? target.failure
                        : WriteSolutionFile(path, kind,
                                            {.statement = Text_Un[kStatementBox]->text(),
-                                            .answer = Text_Un[kAnswerBox]->text(),
+                                            .answer = answerToKeep(),
                                             .solution = Text_Un[kSolutionBox]->text()});
     if (failure) {
         // The earlier file of the task is still there, and the window stays as it was.
@@ -37,6 +37,8 @@ void TasksWindow::mnu_ZapReshen_Click(int index)
                                   {QDir::toNativeSeparators(path), *failure});
         return;
     }
+    // The pupil's folder and a numbered name may make the file another than the task's own name.
+    savedNote->setText(savedFileNote(QFileInfo(path).fileName(), kind));
     // A save opens the task list when the lesson started with it closed.
     List_Un[1]->setEnabled(true);
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using testing_support::programAnswering;
 using testing_support::programPrinting;
 using testing_support::recordText;
 using testing_support::writeWork;
@@ -57,7 +58,13 @@ private slots:
             QSKIP("needs g++ to check the programs");
         const collection::TaskTests tests = collection::lessonTests(content::builtInLesson());
         QVERIFY(tests.count(1) && tests.count(2));
-        const QString right = programPrinting(tests.at(1).at(0).expected);
+        // Every case of the task counts: the example and the lesson's own cases after it.
+        QList<std::pair<QString, QString>> answers;
+        for (const collection::TestCase& test : tests.at(1))
+            answers.append({test.input, test.expected});
+        const QString right = programAnswering(answers);
+        const QString ofFirst = QString::number(tests.at(1).size());
+        const QString ofSecond = QString::number(tests.at(2).size());
         const QString wrong = programPrinting(QStringLiteral("грешен резултат"));
 
         QTemporaryDir root;
@@ -82,7 +89,8 @@ private slots:
         QVERIFY(first.out.contains(QStringLiteral("програми: 3, от тях с резултат от предишна проверка: 0")));
 
         const QString csv = readUtf8(here.filePath(QStringLiteral("klas.csv")));
-        QVERIFY2(csv.contains(QStringLiteral("Ана Иванова, 10а;1 от 1;0 от 1;отговор;1;3")),
+        QVERIFY2(csv.contains(QStringLiteral("Ана Иванова, 10а;%1 от %1;0 от %2;отговор;1;3")
+                                          .arg(ofFirst, ofSecond)),
                  qPrintable(csv));
         QVERIFY(csv.contains(QStringLiteral("урок;не се компилира;;;0;1")));
         QVERIFY(readUtf8(here.filePath(QStringLiteral("klas.pdf"))).startsWith(QStringLiteral("%PDF")));

@@ -40,4 +40,22 @@ inline QString programPrinting(const QString& text)
            QStringLiteral("\" << std::endl;\r\n}\r\n");
 }
 
+// A whole program that reads one line and prints what belongs to it: `answers` pairs each
+// line with its output. Another line gets no output.
+inline QString programAnswering(const QList<std::pair<QString, QString>>& answers)
+{
+    const auto quoted = [](QString text) -> QString {
+        text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        text.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    };
+    QString program = QStringLiteral("#include <iostream>\r\n#include <string>\r\nint main()\r\n{\r\n"
+                                     "    std::string line;\r\n    std::getline(std::cin, line);\r\n");
+    for (const auto& [line, output] : answers)
+        program += QStringLiteral("    if (line == ") + quoted(line) +
+                   QStringLiteral(")\r\n        std::cout << ") + quoted(output) +
+                   QStringLiteral(" << std::endl;\r\n");
+    return program + QStringLiteral("}\r\n");
+}
+
 } // namespace testing_support
