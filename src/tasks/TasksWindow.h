@@ -140,6 +140,8 @@ private:
     // Task clock (TaskClockHandlers.cpp).
     void startTaskClock();
     bool confirmWithClockStopped(int code);
+    // The clock's seconds as a screen reader reads them (TasksAccessibility.cpp).
+    void reportClock();
     // Answers, hints and solutions (TaskAnswers.cpp).
     void setAnswerEditable(bool editable);
     void ShowHint();
