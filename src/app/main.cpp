@@ -1,7 +1,7 @@
-#include "WindowProgram.h"
 #include "journal/JournalStore.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
+#include "startup/WindowProgram.h"
 #include "ui/DesktopPlatform.h"
 
 #include <QApplication>

@@ -298,11 +298,4 @@ void ColourDialog::showReadability()
     m_readabilityWarning->setVisible(!textReadable(m_settings));
 }
 
-ColourDialog::Controls ColourDialog::controlsForTest() const
-{
-    return {picColor,  Label_Cv,  Slider1, Label_ST,
-            Option1,   List_font, Text_Cv, m_readabilityWarning,
-            mnu_zapis, mnu_Otkaz};
-}
-
 } // namespace appearance
