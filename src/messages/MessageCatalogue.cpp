@@ -97,22 +97,20 @@ template <std::size_t N> const Entry* find(const std::array<Entry, N>& catalogue
     return nullptr;
 }
 
-// Puts the details in their places in one pass, so a detail that itself holds "%2"
-// (a file name may) is never filled in again.
+// Every detail goes into its place at once, so a detail that itself holds "%2" (a file name
+// may) is never filled in again. A message has at most three places.
 QString withDetails(const QString& text, const QStringList& details)
 {
-    QString result;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar next = at + 1 < text.size() ? text[at + 1] : QChar();
-        const int place = next.digitValue();
-        if (text[at] == QLatin1Char('%') && place >= 1 && place <= details.size()) {
-            result += details[place - 1];
-            ++at;
-        } else {
-            result += text[at];
-        }
+    switch (details.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(details[0]);
+    case 2:
+        return text.arg(details[0], details[1]);
+    default:
+        return text.arg(details[0], details[1], details[2]);
     }
-    return result;
 }
 
 } // namespace

@@ -102,6 +102,7 @@ void TasksWindow::ShowTask()
         Chasownik_Label[0]->clear();
         // LoadTaskTimes: the task's full time limit, scaled by its level.
         m_taskClock.start(n);
+        reportClock();
     }
     checkFollowsTask(n);
     CurrentTask = n;

@@ -141,6 +141,8 @@ private:
     // Task clock (TaskClockHandlers.cpp).
     void startTaskClock();
     bool confirmWithClockStopped(int code);
+    // The clock's seconds as a screen reader reads them (TasksAccessibility.cpp).
+    void reportClock();
     // Answers, hints and solutions (TaskAnswers.cpp).
     // Puts a stored answer into the answer box, and what the box stands for back into the list.
     void showAnswer(const QString& stored);

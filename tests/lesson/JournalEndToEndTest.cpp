@@ -9,6 +9,7 @@
 
 #include "ConfigFileBuilder.h"
 #include "FakePlatform.h"
+#include "ProgramOnDisplay.h"
 #include "TestFiles.h"
 #include "WindowAccess.h"
 #include "core/CodePage.h"
@@ -22,10 +23,11 @@
 #include <QTest>
 
 using testing_support::controls;
+using testing_support::xdotool;
 
 namespace {
 
-constexpr int kPatienceMs = 20000;
+constexpr int kPatienceMs = testing_support::kDisplayPatienceMs;
 const QString kFirstAnswer = QStringLiteral("int a[10];");
 const QString kSecondAnswer = QStringLiteral("cout << a[0];");
 const QString kLessonTitle = QStringLiteral("^Програмиран урок");
@@ -64,23 +66,6 @@ Places placesIn(const QString& lessonFolder)
     const QListWidget& list = *tasks.List_Un[1];
     places.task2 = inWindow(*list.viewport(), list.visualItemRect(list.item(1)).center());
     return places;
-}
-
-// Window names are UTF-8 only where the locale says so, for the program and for xdotool.
-QProcessEnvironment utf8Environment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    return environment;
-}
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(utf8Environment());
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(kPatienceMs);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 // The visible windows of the program whose name matches.
@@ -176,17 +161,10 @@ private slots:
         testing_support::ConfigFileBuilder().flag(1).flag(12).flag(16).writeTo(lessonFolder.path());
         const Places places = placesIn(lessonFolder.path());
 
-        QProcessEnvironment environment = utf8Environment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         QProcess program;
         program.setProgram(QStringLiteral(LESSON_PROGRAM));
         program.setWorkingDirectory(lessonFolder.path());
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(testing_support::displayEnvironment(QDir(home.path())));
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const journal::JournalStore store(
             QStringLiteral("ZEB1"), lessonFolder.path(),
