@@ -213,9 +213,12 @@ QString notANumber(Kind kind, const QString& text)
 // Edits (inserted, deleted or changed characters) that turn one text into the other.
 qsizetype editDistance(const QString& from, const QString& to)
 {
-    // Two rows of the table, allocated once.
-    std::vector<qsizetype> previous(static_cast<std::size_t>(to.size() + 1));
-    std::vector<qsizetype> current(previous.size());
+    // Two rows of the table, kept between calls: a line of anything is compared with every
+    // key, and allocating the rows for each comparison cost more than comparing.
+    thread_local std::vector<qsizetype> previous;
+    thread_local std::vector<qsizetype> current;
+    previous.resize(static_cast<std::size_t>(to.size() + 1));
+    current.resize(previous.size());
     std::iota(previous.begin(), previous.end(), qsizetype(0));
     for (qsizetype i = 1; i <= from.size(); ++i) {
         current[0] = i;
