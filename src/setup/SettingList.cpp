@@ -125,7 +125,7 @@ qint64 highest(const Setting& setting)
 
 // The value of digits, capped far beyond anything the file holds so that a huge number is
 // reported as too large rather than as no number.
-qint64 magnitude(const QString& digits)
+qint64 magnitude(QStringView digits)
 {
     constexpr qint64 kFarOut = 1'000'000'000'000'000;
     bool fits = false;
@@ -138,13 +138,22 @@ qint64 withSign(const QString& sign, qint64 value)
     return sign == QLatin1String("-") ? -value : value;
 }
 
+// An optional sign and ASCII digits; a single line end after them is allowed, as the
+// patterns of the other forms allow it. Read by hand: every value of a text goes through
+// here, and a pattern match costs several allocations.
 std::optional<qint64> parseInteger(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^([+-]?)([0-9]+)$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
+    QStringView rest(text);
+    if (rest.endsWith(QLatin1Char('\n')))
+        rest.chop(1);
+    const bool negative = rest.startsWith(QLatin1Char('-'));
+    if (negative || rest.startsWith(QLatin1Char('+')))
+        rest = rest.mid(1);
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (rest.isEmpty() || !std::all_of(rest.begin(), rest.end(), isDigit))
         return std::nullopt;
-    return withSign(match.captured(1), magnitude(match.captured(2)));
+    const qint64 value = magnitude(rest);
+    return negative ? -value : value;
 }
 
 // A version as hundredths: "0.96" (or "0,96") is 96, "2" is 200.
