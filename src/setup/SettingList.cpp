@@ -123,6 +123,11 @@ qint64 highest(const Setting& setting)
                                      : std::numeric_limits<qint32>::max();
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 // The value of digits, capped far beyond anything the file holds so that a huge number is
 // reported as too large rather than as no number.
 qint64 magnitude(QStringView digits)
@@ -149,8 +154,7 @@ std::optional<qint64> parseInteger(const QString& text)
     const bool negative = rest.startsWith(QLatin1Char('-'));
     if (negative || rest.startsWith(QLatin1Char('+')))
         rest = rest.mid(1);
-    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    if (rest.isEmpty() || !std::all_of(rest.begin(), rest.end(), isDigit))
+    if (rest.isEmpty() || !std::all_of(rest.begin(), rest.end(), isAsciiDigit))
         return std::nullopt;
     const qint64 value = magnitude(rest);
     return negative ? -value : value;
@@ -250,7 +254,14 @@ bool hasLatinLetter(const QString& text)
 
 QString Setting::key() const
 {
-    const QString key = QString::fromUtf8(info(kind).key);
+    // Decoded once: keys are asked for on every line of every text.
+    static const std::array<QString, kKinds.size()> keys = [] {
+        std::array<QString, kKinds.size()> decoded;
+        for (std::size_t i = 0; i < kKinds.size(); ++i)
+            decoded[i] = QString::fromUtf8(kKinds[i].key);
+        return decoded;
+    }();
+    const QString& key = keys[static_cast<std::size_t>(kind)];
     return info(kind).numbers ? key.arg(number) : key;
 }
 
@@ -280,14 +291,16 @@ QList<Setting> settingList(const LessonFacts& facts)
 KeyLookup findSetting(const QString& key, const LessonFacts& facts)
 {
     const QString typed = key.simplified().toLower();
-    // The number of a numbered key is kept aside so that the key's words can be compared.
-    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    const QRegularExpressionMatch match = digits.match(typed);
+    // The number of a numbered key (its first run of ASCII digits) is kept aside so that the
+    // key's words can be compared.
     QString words = typed;
     QString number = QStringLiteral("N");
-    if (match.hasMatch()) {
-        number = match.captured();
-        words.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("%1"));
+    if (const auto first = std::find_if(typed.begin(), typed.end(), isAsciiDigit);
+        first != typed.end()) {
+        const auto end = std::find_if_not(first, typed.end(), isAsciiDigit);
+        const qsizetype start = first - typed.begin();
+        number = typed.mid(start, end - first);
+        words.replace(start, end - first, QStringLiteral("%1"));
     }
 
     const QByteArray wordsUtf8 = words.toUtf8();
