@@ -277,7 +277,13 @@ int Setting::valueIndex() const
 
 QList<Setting> settingList(const LessonFacts& facts)
 {
-    QList<Setting> list = {{Kind::Code}, {Kind::Version}, {Kind::Date}};
+    // Asked for by every reading and writing of a text; the same counts give the same list.
+    thread_local std::pair<int, qsizetype> counts{-1, -1};
+    thread_local QList<Setting> list;
+    if (counts == std::pair(facts.tasks, facts.pointLengths.size()))
+        return list;
+    counts = {facts.tasks, facts.pointLengths.size()};
+    list = {{Kind::Code}, {Kind::Version}, {Kind::Date}};
     for (int n = 1; n <= kValueCount; ++n)
         list.append({Kind::Flag, n});
     list.append({{Kind::TakingPart}, {Kind::Offered}});
