@@ -55,7 +55,8 @@ int component(const ui::ColourComponents& components, int j)
 
 } // namespace
 
-ColourDialog::ColourDialog(core::TextList& colourSettings) : m_settings(colourSettings)
+ColourDialog::ColourDialog(core::TextList& colourSettings)
+    : m_settings(colourSettings), m_edited(colourSettings)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Формиране на цвят/избор на шрифт"));
@@ -148,11 +149,11 @@ void ColourDialog::createRoleControls()
 void ColourDialog::Form_Load()
 {
     QFont named = font();
-    named.setFamily(m_settings.item(settings_item::kFontName));
+    named.setFamily(m_edited.item(settings_item::kFontName));
     setFont(named);
     FillFontList();
 
-    const QString size = m_settings.item(settings_item::kFontSize);
+    const QString size = m_edited.item(settings_item::kFontSize);
     const double points = content::readNumber(size);
     if (points > 0) {
         QFont sample = Text_Cv->font();
@@ -187,7 +188,7 @@ void ColourDialog::open()
 void ColourDialog::Opredeli_cwqt()
 {
     const auto colour = [this](Role role) {
-        return colourItem(m_settings, settings_item::colour(role));
+        return colourItem(m_edited, settings_item::colour(role));
     };
     ui::setBackColour(picColor, colour(Role::FormBackground));
     ui::setBackColour(Option1[0], colour(Role::FormBackground));
@@ -199,9 +200,9 @@ void ColourDialog::Opredeli_cwqt()
 
     for (int role = 0; role < kRoleCount; ++role) {
         const int item = settings_item::colour(static_cast<Role>(role));
-        cwetowe_RGB(colourItem(m_settings, item));
+        cwetowe_RGB(colourItem(m_edited, item));
         for (int j = 0; j < 3; ++j)
-            m_settings.setItem(item + 1 + j, QString::number(component(m_components, j)));
+            m_edited.setItem(item + 1 + j, QString::number(component(m_components, j)));
     }
     showReadability();
 }
@@ -248,9 +249,9 @@ void ColourDialog::Option1_Click(int i)
 void ColourDialog::Slider1_Scroll(int j)
 {
     const int k = settings_item::colour(static_cast<Role>(EditRole));
-    m_settings.setItem(k + j + 1, QString::number(Slider1[static_cast<std::size_t>(j)]->value()));
+    m_edited.setItem(k + j + 1, QString::number(Slider1[static_cast<std::size_t>(j)]->value()));
     EditColour = sliderColour();
-    m_settings.setItem(k, QString::number(EditColour));
+    m_edited.setItem(k, QString::number(EditColour));
     Otdelni_Update();
 }
 
@@ -260,19 +261,20 @@ void ColourDialog::List_font_Click(int i)
     if (i == 0) {
         sample.setFamily(List_font[0]->selectedText());
         Text_Cv->setFont(sample);
-        m_settings.setItem(settings_item::kFontName, sample.family());
+        m_edited.setItem(settings_item::kFontName, sample.family());
         return;
     }
     sample.setPointSize(List_font[1]->selectedText().toInt());
     Text_Cv->setFont(sample);
-    m_settings.setItem(settings_item::kFontSize,
-                       QString::number(content::roundHalfEven(Text_Cv->font().pointSizeF())));
+    m_edited.setItem(settings_item::kFontSize,
+                     QString::number(content::roundHalfEven(Text_Cv->font().pointSizeF())));
 }
 
 void ColourDialog::mnu_zapis_Click()
 {
     // The font is the sample's: a name no installed font has gives way to the sample's own.
-    m_settings.setItem(settings_item::kFontName, Text_Cv->font().family());
+    m_edited.setItem(settings_item::kFontName, Text_Cv->font().family());
+    m_settings = m_edited;
     if (m_apply)
         m_apply();
     close();
@@ -282,7 +284,7 @@ void ColourDialog::setSliders(int firstItem)
 {
     for (std::size_t j = 0; j < Slider1.size(); ++j) {
         const QSignalBlocker quiet(Slider1[j]);
-        const double value = content::readNumber(m_settings.item(firstItem + static_cast<int>(j)));
+        const double value = content::readNumber(m_edited.item(firstItem + static_cast<int>(j)));
         Slider1[j]->setValue(static_cast<int>(content::integerPart(value)));
     }
 }
@@ -295,7 +297,7 @@ ui::ColourValue ColourDialog::sliderColour() const
 
 void ColourDialog::showReadability()
 {
-    m_readabilityWarning->setVisible(!textReadable(m_settings));
+    m_readabilityWarning->setVisible(!textReadable(m_edited));
 }
 
 ColourDialog::Controls ColourDialog::controlsForTest() const

@@ -281,7 +281,7 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        // What an earlier, cancelled use of the dialog left in the settings list.
+        // A settings list that holds another scheme than the lesson window shows.
         core::TextList& settings = fixture.content().List_Un[2];
         settings.setItem(3, QStringLiteral("65535"));
         settings.setItem(7, QStringLiteral("16777215"));
@@ -346,6 +346,37 @@ private slots:
         QVERIFY(hasBackColour(&focus.textFieldForTest(), 138 * 256));
         // The view's own size stays its own.
         QCOMPARE(focus.textFieldForTest().font().pointSize(), 10);
+    }
+
+    void otkaz_leavesEveryWindowAsItWas()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        clickMenuEntry(window, controls(window).mnu_Cwqt);
+        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
+        showActive(dialog);
+        const appearance::ColourDialog::Controls edit = dialog.controlsForTest();
+        // Text background and text colour both changed, then cancelled.
+        QTest::mouseClick(edit.Option1[1], Qt::LeftButton);
+        QTest::keyClick(edit.Slider1[2], Qt::Key_End);
+        QTest::mouseClick(edit.Option1[2], Qt::LeftButton);
+        QTest::keyClick(edit.Slider1[0], Qt::Key_End);
+        clickMenuEntry(dialog, edit.mnu_Otkaz);
+        QTRY_VERIFY(!fixture.run->colourDialogForTest());
+
+        // The tasks window's focus highlighting gives the other boxes their background again.
+        tasks::TasksWindow& tasks = fixture.tasks();
+        showActive(tasks);
+        QTest::mouseClick(controls(tasks).Text_Un[0]->viewport(), Qt::LeftButton);
+        QTest::mouseClick(controls(tasks).Text_Un[3]->viewport(), Qt::LeftButton);
+        QVERIFY(hasBackColour(controls(tasks).Text_Un[0], 32768));
+        QVERIFY(hasBackColour(controls(tasks).Text_Un[2], 32768));
+        // The focus view, first opened now, takes the colours of the scheme in force.
+        clickMenuEntry(window, controls(window).mnu_Fokus);
+        QVERIFY(hasBackColour(&fixture.run->focusWindow().textFieldForTest(), 32768));
+        QVERIFY(
+            hasForeColour(&fixture.run->focusWindow().textFieldForTest(), ui::kSystemWindowText));
+        QCOMPARE(fixture.content().List_Un[2].item(7), QStringLiteral("32768"));
     }
 
     void focusHighlighting_restoresTheAppliedTextBackground()
