@@ -88,7 +88,6 @@ void ColourDialog::createControls()
         const auto row = static_cast<std::size_t>(j);
         Label_Cv[row]->moveTwips({120, kRowTops[row], 320, 315});
         Label_Cv[row]->setText(letters[row]);
-        ui::setForeColour(Label_Cv[row], kComponentLetterColours[row]);
 
         Slider1[row] = new Slider(Qt::Horizontal, surface);
         Slider1[row]->moveTwips({440, kRowTops[row], 3000, 315});
@@ -128,6 +127,7 @@ void ColourDialog::createControls()
     ui::setBackColour(m_readabilityWarning, kSystemTooltipBackground);
     ui::setForeColour(m_readabilityWarning, kSystemTooltipText);
     m_readabilityWarning->hide();
+    fitCaptions();
 }
 
 void ColourDialog::createRoleControls()
@@ -220,6 +220,7 @@ void ColourDialog::Otdelni_Update()
     switch (static_cast<Role>(EditRole)) {
     case Role::FormBackground:
         ui::setBackColour(surface(), EditColour);
+        fitCaptions();
         break;
     case Role::TextBackground:
         ui::setBackColour(Text_Cv, EditColour);
@@ -298,6 +299,20 @@ ui::ColourValue ColourDialog::sliderColour() const
 void ColourDialog::showReadability()
 {
     m_readabilityWarning->setVisible(!textReadable(m_edited));
+}
+
+void ColourDialog::fitCaptions()
+{
+    const ui::ColourValue background = ui::backColour(surface());
+    for (std::size_t i = 0; i < Label_Cv.size(); ++i) {
+        // The letters of the sliders keep their colour where it reads.
+        const ui::ColourValue own = i < kComponentLetterColours.size()
+                                        ? kComponentLetterColours[i]
+                                        : design_colour::kCaptionText;
+        ui::setForeColour(Label_Cv[i], readableOn(background, own));
+    }
+    for (ui::Label* label : Label_ST)
+        ui::setForeColour(label, readableOn(background, design_colour::kCaptionText));
 }
 
 ColourDialog::Controls ColourDialog::controlsForTest() const

@@ -70,6 +70,8 @@ private:
     void setSliders(int firstItem);
     ui::ColourValue sliderColour() const;
     void showReadability();
+    // The captions drawn on the dialog take a colour that reads on its background.
+    void fitCaptions();
 
     core::TextList& m_settings;
     // What the sliders and lists have made of the settings list so far.

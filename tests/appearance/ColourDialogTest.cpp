@@ -275,7 +275,7 @@ private slots:
         QWidget lesson;
         auto* topic = new ui::TextBox(&lesson);
         auto* caption = new ui::Label(&lesson);
-        const appearance::SchemeTargets lessonTargets{{&lesson}, {caption}, {topic}, {topic}};
+        const appearance::SchemeTargets lessonTargets{{&lesson}, {caption}, {topic}, {topic}, {}};
         appearance::applyScheme(appearance::designScheme(), {lessonTargets});
 
         appearance::ReadScheme({&lesson, topic, caption}, fixture.settings);

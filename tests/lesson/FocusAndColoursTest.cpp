@@ -74,6 +74,14 @@ bool hasForeColour(const QWidget* control, ui::ColourValue value)
            control->palette().color(QPalette::Text) == ui::fromColourValue(value);
 }
 
+// Whether the caption's text, in the colour it is painted with, stands out from the background
+// by at least 3:1.
+bool readsOn(const QWidget* caption, ui::ColourValue background)
+{
+    const QColor text = caption->palette().color(caption->foregroundRole());
+    return ui::contrastRatio(text, ui::fromColourValue(background)) >= 3.0;
+}
+
 // The controls of the three windows that take each part of the scheme.
 struct Targets
 {
@@ -377,6 +385,53 @@ private slots:
         QVERIFY(
             hasForeColour(&fixture.run->focusWindow().textFieldForTest(), ui::kSystemWindowText));
         QCOMPARE(fixture.content().List_Un[2].item(7), QStringLiteral("32768"));
+    }
+
+    void captions_readOnTheColoursChosen_data()
+    {
+        QTest::addColumn<int>("role");
+        // Per slider: moved to 0 or to 255 (Home, End), or left as it is (-1).
+        QTest::addColumn<QList<int>>("components");
+        QTest::addColumn<ui::ColourValue>("clockColour");
+        const ui::ColourValue own = ui::kSystemWindowText;
+        const ui::ColourValue white = 0xFFFFFF;
+        QTest::newRow("design dark red") << 0 << QList<int>{-1, -1, -1} << white;
+        QTest::newRow("black window") << 0 << QList<int>{0, -1, -1} << white;
+        QTest::newRow("blue window") << 0 << QList<int>{0, -1, 255} << white;
+        QTest::newRow("white window") << 0 << QList<int>{255, 255, 255} << own;
+        QTest::newRow("yellow window") << 0 << QList<int>{255, 255, 0} << own;
+        QTest::newRow("black captions") << 3 << QList<int>{0, -1, -1} << white;
+    }
+
+    void captions_readOnTheColoursChosen()
+    {
+        QFETCH(int, role);
+        QFETCH(QList<int>, components);
+        QFETCH(ui::ColourValue, clockColour);
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        clickMenuEntry(window, controls(window).mnu_Cwqt);
+        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
+        showActive(dialog);
+        const appearance::ColourDialog::Controls edit = dialog.controlsForTest();
+        QTest::mouseClick(edit.Option1[static_cast<std::size_t>(role)], Qt::LeftButton);
+        for (std::size_t j = 0; j < edit.Slider1.size(); ++j) {
+            if (components[static_cast<qsizetype>(j)] >= 0)
+                QTest::keyClick(edit.Slider1[j],
+                                components[static_cast<qsizetype>(j)] ? Qt::Key_End : Qt::Key_Home);
+        }
+        const ui::ColourValue dialogBackground = ui::backColour(dialog.surface());
+        for (const ui::Label* caption : edit.Label_Cv)
+            QVERIFY2(readsOn(caption, dialogBackground), qPrintable(caption->text()));
+        for (const ui::Label* caption : edit.Label_ST)
+            QVERIFY2(readsOn(caption, dialogBackground), qPrintable(caption->text()));
+        clickMenuEntry(dialog, edit.mnu_zapis);
+
+        const ui::Label* clock = controls(fixture.tasks()).Chasownik_Label[0];
+        QCOMPARE(ui::foreColour(clock), clockColour);
+        QVERIFY(readsOn(clock, ui::backColour(fixture.tasks().surface())));
+        for (const ui::Label* caption : {controls(window).Label_U[0], controls(window).Label_U[3]})
+            QVERIFY2(readsOn(caption, ui::backColour(caption)), qPrintable(caption->text()));
     }
 
     void focusHighlighting_restoresTheAppliedTextBackground()
