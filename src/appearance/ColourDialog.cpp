@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -38,6 +39,18 @@ constexpr std::array<ui::ColourValue, 3> kComponentLetterColours = {0x0000FF, 0x
 // The warning keeps the tooltip's colours, readable whatever the dialog's background.
 constexpr ui::ColourValue kSystemTooltipText = static_cast<ui::ColourValue>(0x80000017u);
 constexpr ui::ColourValue kSystemTooltipBackground = static_cast<ui::ColourValue>(0x80000018u);
+
+// The installed font families, each once. A family that more than one foundry offers comes
+// from Qt once per foundry, tagged "C059 [urw]"; its name alone picks one of them.
+QStringList installedFamilies()
+{
+    static const QRegularExpression foundryTag(QStringLiteral(" \\[[^\\]]*\\]$"));
+    QStringList families;
+    for (QString family : QFontDatabase::families())
+        families.append(family.remove(foundryTag));
+    families.removeDuplicates();
+    return families;
+}
 
 // Selects the entry whose text is exactly `text`, if the list has one.
 void selectExact(ui::ListBox* list, const QString& text)
@@ -169,7 +182,7 @@ void ColourDialog::Form_Load()
 void ColourDialog::FillFontList()
 {
     List_font[0]->clear();
-    for (const QString& family : QFontDatabase::families())
+    for (const QString& family : installedFamilies())
         List_font[0]->addItem(family);
     selectExact(List_font[0], font().family());
 }

@@ -75,7 +75,7 @@ private slots:
         QTest::addColumn<bool>("fontOffered");
         QTest::addColumn<bool>("sizeOffered");
         QTest::newRow("installed font, size 10")
-            << QFontDatabase::families().constFirst() << "10" << true << true;
+            << QStringLiteral("Liberation Serif") << "10" << true << true;
         QTest::newRow("unknown font, size 16") << "Несъществуващ шрифт"
                                                << "16" << false << false;
     }
@@ -104,15 +104,18 @@ private slots:
                  (QStringList{QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")}));
     }
 
-    void fontList_holdsEveryInstalledFont()
+    void fontList_showsEveryInstalledFamilyOnce()
     {
         DialogFixture fixture;
         fixture.open();
-        QStringList shown = fixture.controls().List_font[0]->items();
-        QStringList installed = QFontDatabase::families();
-        shown.sort();
-        installed.sort();
-        QCOMPARE(shown, installed);
+        const QStringList shown = fixture.controls().List_font[0]->items();
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+        // A family offered by several foundries is reported once per foundry, "C059 [urw]".
+        for (const QString& installed : QFontDatabase::families()) {
+            const QString family = installed.section(QStringLiteral(" ["), 0, 0);
+            QVERIFY2(shown.contains(family), qPrintable(installed));
+        }
+        QCOMPARE(shown.filter(QStringLiteral(" [")), QStringList());
     }
 
     void load_rewritesTheComponentsFromTheColourValues()
@@ -198,7 +201,7 @@ private slots:
         DialogFixture fixture;
         fixture.open();
         const ColourDialog::Controls controls = fixture.controls();
-        const QString family = QFontDatabase::families().constLast();
+        const QString family = controls.List_font[0]->items().constLast();
         clickEntry(controls.List_font[0], family);
         clickEntry(controls.List_font[1], QStringLiteral("9"));
 
