@@ -20,7 +20,7 @@ constexpr int kOkSecondDefault = 256;
 constexpr int kYesNoNoDefault = 260;
 constexpr int kStopSecondDefault = 272;
 
-const std::array<Entry, 8> kLessonCatalogue = {{
+const std::array<Entry, 9> kLessonCatalogue = {{
     {1,
      kStopSecondDefault,
      {QStringLiteral("1"), QStringLiteral("Липсва съответстващ конфигурационен файл  "),
@@ -52,6 +52,13 @@ const std::array<Entry, 8> kLessonCatalogue = {{
      {QStringLiteral("Открити са отговорите Ви от урок, прекъснат на %1 г. в %2 ч."),
       QStringLiteral("Брой задачи с отговор: %3"),
       QStringLiteral("Желаете ли да бъдат възстановени?")}},
+    // Another lesson runs in the lesson folder: %1 the folder.
+    {11,
+     kStop,
+     {QStringLiteral("Урокът вече е отворен в папката"), QStringLiteral("%1"),
+      QStringLiteral("В една папка може да работи само един урок, иначе единият би заменил"),
+      QStringLiteral("отговорите на другия. Продължете в отворения урок или стартирайте"),
+      QStringLiteral("урока в друга папка.")}},
     {27,
      kOkSecondDefault,
      {QStringLiteral("27"), QStringLiteral("Нужно е да аргументирате отговора си като напишете"),
