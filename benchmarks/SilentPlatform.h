@@ -8,10 +8,7 @@ class SilentPlatform : public core::Platform
 {
 public:
     explicit SilentPlatform(QString directory) : m_directory(std::move(directory)) {}
-    core::Button showMessage(const core::Message& message) override
-    {
-        return (message.style & 7) == 4 ? core::Button::Yes : core::Button::Ok;
-    }
+    core::Button showMessage(const core::Message& message) override { return message.agreement(); }
     core::DriveType driveTypeOf(const QString&) override { return core::DriveType::Fixed; }
     QString currentDirectory() override { return m_directory; }
     void endProcess() override {}

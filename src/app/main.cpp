@@ -1,8 +1,8 @@
-#include "WindowProgram.h"
 #include "journal/JournalStore.h"
 #include "lesson/LessonFolderLock.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
+#include "startup/WindowProgram.h"
 #include "ui/DesktopPlatform.h"
 
 #include <QApplication>

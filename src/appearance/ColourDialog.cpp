@@ -328,11 +328,4 @@ void ColourDialog::fitCaptions()
         ui::setForeColour(label, readableOn(background, design_colour::kCaptionText));
 }
 
-ColourDialog::Controls ColourDialog::controlsForTest() const
-{
-    return {picColor,  Label_Cv,  Slider1, Label_ST,
-            Option1,   List_font, Text_Cv, m_readabilityWarning,
-            mnu_zapis, mnu_Otkaz};
-}
-
 } // namespace appearance

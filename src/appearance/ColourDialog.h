@@ -41,21 +41,8 @@ public:
     void cwetowe_RGB(ui::ColourValue Cwet);
     void Otdelni_Update();
 
-    // Test access: the controls, to drive them with real input and read what they show.
-    struct Controls
-    {
-        ui::PictureBox* picColor;
-        std::array<ui::Label*, 9> Label_Cv;
-        std::array<Slider*, 3> Slider1;
-        std::array<ui::Label*, 3> Label_ST;
-        std::array<OptionButton*, 4> Option1;
-        std::array<ui::ListBox*, 2> List_font;
-        ui::TextBox* Text_Cv;
-        ui::Label* readabilityWarning;
-        QAction* mnu_zapis;
-        QAction* mnu_Otkaz;
-    };
-    Controls controlsForTest() const;
+    // The tests' way to the controls; defined with the tests.
+    class TestAccess;
 
 private:
     void createControls();

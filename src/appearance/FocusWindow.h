@@ -36,9 +36,8 @@ public:
     // What the colour scheme sets here: the window's background and the text box's colours.
     SchemeTargets schemeTargets() const;
 
-    // Test access: the size list and the text box, to drive and read as the user does.
-    ui::ListBox& sizeListForTest() { return *List_Font; }
-    ui::TextBox& textFieldForTest() { return *Obsho_Pole; }
+    // The tests' way to the size list and the text box; defined with the tests.
+    class TestAccess;
 
 private:
     void Form_Load();

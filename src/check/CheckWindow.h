@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CheckResult.h"
-#include "ProgramCheck.h"
+#include "engine/CheckResult.h"
+#include "engine/ProgramCheck.h"
 
 #include <QPointer>
 #include <QWidget>

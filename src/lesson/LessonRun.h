@@ -70,7 +70,6 @@ public:
     // What the lesson window asks of the run: the colour and font dialog on the settings list
     // as it stands, created when there is none; its "Запис" applies the scheme to every window.
     void showColourDialog();
-    appearance::ColourDialog* colourDialogForTest() const { return m_colourDialog; }
     // The way to the tasks window (RunTasks.cpp): it opens in the lesson window's place, as
     // much larger as its design is, once the lesson window has stopped and hidden itself.
     void openTasks();
@@ -112,6 +111,9 @@ public:
     void endJournal();
     check::CheckWindow& checkWindow() override;
     void cancelCheck() override;
+
+    // The tests' way to the colour dialog while it is open; defined with the tests.
+    class TestAccess;
 
 private:
     void keepJournal(const JournalSetup& journal);

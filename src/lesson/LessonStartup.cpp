@@ -138,8 +138,9 @@ void LessonWindow::composeCaption()
     const content::LessonContent& lesson = m_run.content();
     setWindowTitle(windowTitle() + QLatin1Char(' ') + lesson.Plan_Dovel.item(0) +
                    QStringLiteral("  Версия ") +
-                   content::versionText(content::readNumber(lesson.List_Ur[3].item(3))) +
-                   QStringLiteral(" от ") + lesson.List_Ur[3].item(10));
+                   content::versionText(content::readNumber(
+                       lesson.List_Ur[3].item(content::table::kServiceVersion))) +
+                   QStringLiteral(" от ") + lesson.List_Ur[3].item(content::table::kServiceDate));
 }
 
 } // namespace lesson

@@ -5,7 +5,7 @@
 #include "TasksHost.h"
 #include "TasksWindow.h"
 #include "check/CheckWindow.h"
-#include "check/TaskExample.h"
+#include "check/engine/TaskExample.h"
 #include "content/LessonTables.h"
 #include "settings/Flags.h"
 

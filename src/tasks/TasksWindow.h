@@ -4,7 +4,7 @@
 #include "TasksLayout.h"
 
 #include "appearance/ColourScheme.h"
-#include "check/CompilerLookup.h"
+#include "check/engine/CompilerLookup.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
 #include "ui/FormWindow.h"

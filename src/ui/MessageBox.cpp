@@ -7,8 +7,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kButtonsMask = 0x7;
-constexpr int kYesNoButtons = 4;
 constexpr int kIconMask = 0x70;
 constexpr int kStopIcon = 16;
 constexpr int kQuestionIcon = 32;
@@ -38,8 +36,7 @@ core::Button showMessageBox(const core::Message& message, QWidget* parent)
 {
     QMessageBox box(iconOf(message.style), message.title, message.text, QMessageBox::NoButton,
                     parent);
-    const bool yesNo = (message.style & kButtonsMask) == kYesNoButtons;
-    if (yesNo) {
+    if (message.asksYesOrNo()) {
         QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("Не"), QMessageBox::NoRole);
         const bool secondDefault = message.style & kSecondButtonDefault;

@@ -1,4 +1,6 @@
 #include "appearance/ColourDialog.h"
+#include "AppearanceAccess.h"
+#include "ListClick.h"
 #include "appearance/ColourScheme.h"
 #include "appearance/FocusWindow.h"
 #include "content/LessonTables.h"
@@ -9,6 +11,9 @@
 #include <QTest>
 
 using appearance::ColourDialog;
+using testing_support::clickEntry;
+using testing_support::ColourDialogControls;
+using testing_support::textField;
 
 namespace {
 
@@ -29,7 +34,7 @@ struct DialogFixture
         dialog->open();
         return *dialog;
     }
-    ColourDialog::Controls controls() const { return dialog->controlsForTest(); }
+    ColourDialogControls controls() const { return testing_support::controls(*dialog); }
     // "Запис": the list takes what the dialog has made of it.
     const core::TextList& saved()
     {
@@ -40,20 +45,12 @@ struct DialogFixture
     ~DialogFixture() { delete dialog; }
 };
 
-void clickRole(const ColourDialog::Controls& controls, int role)
+void clickRole(const ColourDialogControls& controls, int role)
 {
     QTest::mouseClick(controls.Option1[static_cast<std::size_t>(role)], Qt::LeftButton);
 }
 
-void clickEntry(ui::ListBox* list, const QString& text)
-{
-    QListWidgetItem* entry = list->item(list->items().indexOf(text));
-    QVERIFY(entry);
-    list->scrollToItem(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
-}
-
-QStringList sliderLabels(const ColourDialog::Controls& controls)
+QStringList sliderLabels(const ColourDialogControls& controls)
 {
     return {controls.Label_ST[0]->text(), controls.Label_ST[1]->text(),
             controls.Label_ST[2]->text()};
@@ -90,7 +87,7 @@ private slots:
         fixture.settings.setItem(1, fontName);
         fixture.settings.setItem(2, size);
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
 
         QCOMPARE(controls.List_font[0]->selectedText(), fontOffered ? fontName : QString());
         QCOMPARE(controls.List_font[1]->selectedText(), sizeOffered ? size : QString());
@@ -124,7 +121,7 @@ private slots:
         fixture.settings.setItem(11, QString::number(ui::kSystemWindowText));
         fixture.settings.setItem(15, QStringLiteral("13553353"));
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         QCOMPARE(ui::backColour(controls.picColor), 128);
         QCOMPARE(ui::backColour(controls.Option1[3]), 13553353);
         QCOMPARE(ui::foreColour(controls.Text_Cv), ui::kSystemWindowText);
@@ -144,7 +141,7 @@ private slots:
         DialogFixture fixture;
         fixture.settings.setItem(11, QString::number(ui::kSystemWindowText));
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
 
         clickRole(controls, 2);
         QVERIFY(controls.Option1[2]->isChecked());
@@ -161,7 +158,7 @@ private slots:
     {
         DialogFixture fixture;
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         clickRole(controls, 1);
         QCOMPARE(controls.Slider1[1]->value(), 128);
 
@@ -185,7 +182,7 @@ private slots:
     {
         DialogFixture fixture;
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         clickRole(controls, 1);
         clickRole(controls, 0);
         QCOMPARE(controls.Label_Cv[3]->text(), kCodeCaption + QStringLiteral(" 128 /H80"));
@@ -200,10 +197,10 @@ private slots:
     {
         DialogFixture fixture;
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         const QString family = controls.List_font[0]->items().constLast();
-        clickEntry(controls.List_font[0], family);
-        clickEntry(controls.List_font[1], QStringLiteral("9"));
+        QVERIFY(clickEntry(*controls.List_font[0], family));
+        QVERIFY(clickEntry(*controls.List_font[1], QStringLiteral("9")));
 
         QCOMPARE(controls.Text_Cv->font().family(), family);
         QCOMPARE(controls.Text_Cv->font().pointSize(), 9);
@@ -216,7 +213,7 @@ private slots:
         DialogFixture fixture;
         fixture.settings.setItem(11, QStringLiteral("32768"));
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         QVERIFY(controls.readabilityWarning->isVisible());
 
         clickRole(controls, 2);
@@ -242,10 +239,10 @@ private slots:
         QFETCH(bool, closeBox);
         DialogFixture fixture;
         fixture.open();
-        const ColourDialog::Controls controls = fixture.controls();
+        const ColourDialogControls controls = fixture.controls();
         clickRole(controls, 3);
         QTest::keyClick(controls.Slider1[1], Qt::Key_PageUp);
-        clickEntry(controls.List_font[1], QStringLiteral("9"));
+        QVERIFY(clickEntry(*controls.List_font[1], QStringLiteral("9")));
 
         if (closeBox)
             fixture.dialog->close();
@@ -290,9 +287,9 @@ private slots:
         fixture.controls().mnu_zapis->trigger();
 
         QCOMPARE(ui::backColour(focus.surface()), 128);
-        QCOMPARE(ui::backColour(&focus.textFieldForTest()), 32768);
-        QCOMPARE(ui::foreColour(&focus.textFieldForTest()), ui::kSystemWindowText);
-        QCOMPARE(focus.textFieldForTest().font().pointSize(), 10);
+        QCOMPARE(ui::backColour(&textField(focus)), 32768);
+        QCOMPARE(ui::foreColour(&textField(focus)), ui::kSystemWindowText);
+        QCOMPARE(textField(focus).font().pointSize(), 10);
         QCOMPARE(ui::backColour(&lesson), 128);
         QCOMPARE(ui::backColour(caption), 192);
         QCOMPARE(ui::foreColour(topic), ui::kSystemWindowText);

@@ -1,10 +1,14 @@
 #include "appearance/FocusWindow.h"
+#include "AppearanceAccess.h"
+#include "ListClick.h"
 #include "content/LessonTables.h"
 #include "ui/ControlColours.h"
 
 #include <QTest>
 
 using appearance::FocusWindow;
+using testing_support::sizeList;
+using testing_support::textField;
 namespace log_item = content::table;
 
 namespace {
@@ -17,13 +21,9 @@ struct FocusFixture
 };
 
 // Picks a size in the size list as the user does: scrolls to it and clicks it.
-void clickSize(FocusWindow& window, const QString& size)
+[[nodiscard]] bool clickSize(FocusWindow& window, const QString& size)
 {
-    ui::ListBox& list = window.sizeListForTest();
-    QListWidgetItem* entry = list.item(list.items().indexOf(size));
-    QVERIFY(entry);
-    list.scrollToItem(entry);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(entry).center());
+    return testing_support::clickEntry(sizeList(window), size);
 }
 
 } // namespace
@@ -44,13 +44,13 @@ private slots:
         window.open(QStringLiteral("Масивът е редица\r\nот елементи."),
                     FocusWindow::Editing::ReadOnly);
 
-        ui::TextBox& field = window.textFieldForTest();
+        ui::TextBox& field = textField(window);
         QVERIFY(window.isVisible());
         QVERIFY(!window.isModal());
         QCOMPARE(field.text(), QStringLiteral("Масивът е редица\r\nот елементи."));
         QVERIFY(field.isReadOnly());
         QCOMPARE(field.font().pointSize(), 10);
-        QCOMPARE(window.sizeListForTest().selectedText(), QStringLiteral("10"));
+        QCOMPARE(sizeList(window).selectedText(), QStringLiteral("10"));
         QCOMPARE(lists.answerLog.item(log_item::kFocusFontSize), QStringLiteral("10"));
         QCOMPARE(lists.answerLog.item(log_item::kFocusSizeIndex), QStringLiteral("0"));
     }
@@ -60,8 +60,8 @@ private slots:
         FocusFixture lists;
         FocusWindow window(lists.answerLog, lists.colourSettings);
         window.open(QStringLiteral("точка 2"), FocusWindow::Editing::ReadOnly);
-        clickSize(window, QStringLiteral("24"));
-        QCOMPARE(window.textFieldForTest().font().pointSize(), 24);
+        QVERIFY(clickSize(window, QStringLiteral("24")));
+        QCOMPARE(textField(window).font().pointSize(), 24);
         QCOMPARE(lists.answerLog.item(log_item::kFocusFontSize), QStringLiteral("24"));
         QCOMPARE(lists.answerLog.item(log_item::kFocusSizeIndex), QStringLiteral("7"));
 
@@ -70,10 +70,10 @@ private slots:
         window.open(QStringLiteral("отговор"), FocusWindow::Editing::Editable);
 
         QVERIFY(window.isVisible());
-        QCOMPARE(window.textFieldForTest().text(), QStringLiteral("отговор"));
-        QVERIFY(!window.textFieldForTest().isReadOnly());
-        QCOMPARE(window.textFieldForTest().font().pointSize(), 24);
-        QCOMPARE(window.sizeListForTest().selectedText(), QStringLiteral("24"));
+        QCOMPARE(textField(window).text(), QStringLiteral("отговор"));
+        QVERIFY(!textField(window).isReadOnly());
+        QCOMPARE(textField(window).font().pointSize(), 24);
+        QCOMPARE(sizeList(window).selectedText(), QStringLiteral("24"));
     }
 
     // An editable view hands on what the user types, and nothing else; a read-only one,
@@ -100,7 +100,7 @@ private slots:
         if (stopped)
             window.stopEditing();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        ui::TextBox& field = window.textFieldForTest();
+        ui::TextBox& field = textField(window);
         QTest::keyClick(&field, Qt::Key_End, Qt::ControlModifier);
 
         QTest::keyClicks(&field, QStringLiteral("b"));
@@ -128,7 +128,7 @@ private slots:
         });
         window.open(QStringLiteral("ab\r\ncd"), FocusWindow::Editing::Editable);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        ui::TextBox& field = window.textFieldForTest();
+        ui::TextBox& field = textField(window);
         QTest::keyClick(&field, Qt::Key_Down);
 
         window.followText(QStringLiteral("xab\r\ncd"));
@@ -145,7 +145,7 @@ private slots:
         lists.answerLog.setItem(log_item::kFocusSizeIndex, QStringLiteral("15"));
         FocusWindow window(lists.answerLog, lists.colourSettings);
         window.open(QStringLiteral("текст"), FocusWindow::Editing::ReadOnly);
-        QCOMPARE(window.textFieldForTest().font().pointSize(), 40);
+        QCOMPARE(textField(window).font().pointSize(), 40);
     }
 
     void fitFocusField_data()
@@ -170,17 +170,17 @@ private slots:
         FocusWindow window(lists.answerLog, lists.colourSettings);
         window.open(QString(), FocusWindow::Editing::ReadOnly);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const float heightBefore = window.textFieldForTest().twips().height;
+        const float heightBefore = textField(window).twips().height;
         const QSize frame = window.frameGeometry().size() - window.size();
         window.resize(outer - frame);
         QTRY_COMPARE(window.frameGeometry().size(), outer);
 
-        const core::TwipsRect field = window.textFieldForTest().twips();
+        const core::TwipsRect field = textField(window).twips();
         QCOMPARE(field.width, width);
         QCOMPARE(field.height, height < 0 ? heightBefore : height);
         QCOMPARE(field.left, 120.0f);
         QCOMPARE(field.top, 600.0f);
-        QCOMPARE(window.sizeListForTest().twips(), (core::TwipsRect{120, 120, 1815, 330}));
+        QCOMPARE(sizeList(window).twips(), (core::TwipsRect{120, 120, 1815, 330}));
     }
 
     void colours_comeFromTheSettingsListAtLoad()
@@ -192,8 +192,8 @@ private slots:
         FocusWindow window(lists.answerLog, lists.colourSettings);
 
         QCOMPARE(ui::backColour(window.surface()), 255);
-        QCOMPARE(ui::backColour(&window.textFieldForTest()), 16777215);
-        QCOMPARE(ui::foreColour(&window.textFieldForTest()), ui::kSystemWindowText);
+        QCOMPARE(ui::backColour(&textField(window)), 16777215);
+        QCOMPARE(ui::foreColour(&textField(window)), ui::kSystemWindowText);
     }
 
     void schemeAppliedBeforeTheFirstOpening_showsWhenOpened()
@@ -208,7 +208,7 @@ private slots:
         window.open(QStringLiteral("текст"), FocusWindow::Editing::ReadOnly);
 
         QCOMPARE(window.surface()->palette().color(QPalette::Window), QColor(0, 255, 0));
-        ui::TextBox& field = window.textFieldForTest();
+        ui::TextBox& field = textField(window);
         QCOMPARE(field.palette().color(QPalette::Base), QColor(Qt::black));
         QCOMPARE(field.palette().color(QPalette::Text), QColor(Qt::white));
         QCOMPARE(field.font().pointSize(), 10);

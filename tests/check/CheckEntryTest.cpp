@@ -1,7 +1,7 @@
 #include "LessonFixture.h"
 #include "MenuClick.h"
 #include "check/CheckWindow.h"
-#include "check/CompilerLookup.h"
+#include "check/engine/CompilerLookup.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!entry->isEnabled());
         QVERIFY(entry->toolTip().contains(QStringLiteral("Няма компилатор на C++")));
         QCOMPARE(tooltipOver(tasks, entry), entry->toolTip());
-        clickMenuEntry(tasks, entry);
+        QVERIFY(clickMenuEntry(tasks, entry));
         QVERIFY(!fixture.run->checkWindow().isVisible());
     }
 
@@ -143,7 +143,7 @@ private slots:
 
         const QStringList program = modelProgram(fixture);
         typeAnswer(tasks, program);
-        clickMenuEntry(tasks, entry);
+        QVERIFY(clickMenuEntry(tasks, entry));
         check::CheckWindow& window = fixture.run->checkWindow();
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowTitle(), QStringLiteral("Проверка на програмата"));
@@ -158,7 +158,7 @@ private slots:
         broken.replaceInStrings(QStringLiteral("s = s + a[i]"), QStringLiteral("s = s - a[i]"));
         QVERIFY(broken != program);
         typeAnswer(tasks, broken);
-        clickMenuEntry(tasks, entry);
+        QVERIFY(clickMenuEntry(tasks, entry));
         QTRY_COMPARE_WITH_TIMEOUT(controls(window).verdict->text(),
                                   QStringLiteral("Изходът се различава от примера."),
                                   kCheckTimeout);
@@ -175,7 +175,7 @@ private slots:
         QStringList program = modelProgram(fixture);
         program.replaceInStrings(QStringLiteral("s = s + a[i];"), QStringLiteral("s = s + b[i];"));
         typeAnswer(tasks, program);
-        clickMenuEntry(tasks, checkEntry(tasks));
+        QVERIFY(clickMenuEntry(tasks, checkEntry(tasks)));
         check::CheckWindow& window = fixture.run->checkWindow();
         QTRY_COMPARE_WITH_TIMEOUT(controls(window).verdict->text(),
                                   QStringLiteral("Програмата не се компилира."), kCheckTimeout);
@@ -194,7 +194,7 @@ private slots:
         typeAnswer(tasks, {QStringLiteral("int main()"), QStringLiteral("{"),
                            QStringLiteral("    for (volatile int i = 0;; i = i + 1) {}"),
                            QStringLiteral("}")});
-        clickMenuEntry(tasks, checkEntry(tasks));
+        QVERIFY(clickMenuEntry(tasks, checkEntry(tasks)));
         check::CheckWindow& window = fixture.run->checkWindow();
         QTRY_COMPARE_WITH_TIMEOUT(controls(window).verdict->text(), QStringLiteral("Изпълнение…"),
                                   kCheckTimeout);
@@ -227,13 +227,13 @@ private slots:
         tasks::TasksWindow& tasks = openTasks(fixture);
         typeAnswer(tasks, {QStringLiteral("#include <unistd.h>"),
                            QStringLiteral("int main() { for (;;) sleep(1); }")});
-        clickMenuEntry(tasks, checkEntry(tasks));
+        QVERIFY(clickMenuEntry(tasks, checkEntry(tasks)));
         check::CheckWindow& window = fixture.run->checkWindow();
         QTRY_COMPARE_WITH_TIMEOUT(controls(window).verdict->text(), QStringLiteral("Изпълнение…"),
                                   kCheckTimeout);
 
         if (leave) {
-            clickMenuEntry(tasks, controls(tasks).mnu_IzhodN);
+            QVERIFY(clickMenuEntry(tasks, controls(tasks).mnu_IzhodN));
         } else {
             fixture.platform.answers = {core::Button::Yes};
             ui::ListBox* list = controls(tasks).List_Un[1];

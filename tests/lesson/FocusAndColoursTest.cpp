@@ -1,4 +1,5 @@
 #include "LessonFixture.h"
+#include "ListClick.h"
 #include "MenuClick.h"
 #include "appearance/ColourDialog.h"
 #include "appearance/FocusWindow.h"
@@ -11,11 +12,15 @@
 #include <QTest>
 
 using appearance::FocusWindow;
+using testing_support::clickEntry;
 using testing_support::clickMenuEntry;
+using testing_support::colourDialog;
 using testing_support::ConfigFileBuilder;
 using testing_support::controls;
 using testing_support::LessonFixture;
+using testing_support::sizeList;
 using testing_support::state;
+using testing_support::textField;
 using namespace settings::flag;
 
 namespace {
@@ -34,19 +39,11 @@ lesson::LessonWindow& startShown(LessonFixture& fixture)
     return window;
 }
 
-void showActive(QWidget& window)
+[[nodiscard]] bool showActive(QWidget& window)
 {
     window.show();
     QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-void clickListEntry(ui::ListBox& list, const QString& text)
-{
-    QListWidgetItem* entry = list.item(list.items().indexOf(text));
-    QVERIFY(entry);
-    list.scrollToItem(entry);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(entry).center());
+    return QTest::qWaitForWindowActive(&window);
 }
 
 // The focus window, when one exists: found as the user sees it, by its caption.
@@ -100,7 +97,7 @@ Targets namedTargets(LessonFixture& fixture)
                                          tasks.Text_Un[0], tasks.Text_Un[1], tasks.Text_Un[2],
                                          tasks.Text_Un[3], tasks.Text_Un[4]};
     std::vector<QWidget*> textBoxes = fonts;
-    textBoxes.push_back(&focus.textFieldForTest());
+    textBoxes.push_back(&textField(focus));
     return {{fixture.window().surface(), lesson.Label_U[1], lesson.Label_U[2], lesson.Picture_Ur[0],
              fixture.tasks().surface(), tasks.Picture_Un[0], focus.surface()},
             {lesson.Label_U[0], lesson.Label_U[3]},
@@ -137,17 +134,18 @@ private slots:
 
         QString expected;
         if (box < 0) {
-            showActive(window);
-            clickListEntry(*controls(window).List_Ur[0], controls(window).List_Ur[0]->itemText(1));
+            QVERIFY(showActive(window));
+            QVERIFY(
+                clickEntry(*controls(window).List_Ur[0], controls(window).List_Ur[0]->itemText(1)));
             expected = controls(window).Text_U[1]->text();
             QCOMPARE(expected, fixture.content().Podtochki[2]);
-            clickMenuEntry(window, controls(window).mnu_Fokus);
+            QVERIFY(clickMenuEntry(window, controls(window).mnu_Fokus));
             QCOMPARE(controls(window).Text_U[2]->text(), expected);
         } else {
             tasks::TasksWindow& tasks = fixture.tasks();
             tasks::TasksControls& boxes = controls(tasks);
             boxes.Text_Un[2]->setText(QStringLiteral("Въведете масив от 5 числа."));
-            showActive(tasks);
+            QVERIFY(showActive(tasks));
             if (box != 2)
                 QTest::mouseClick(boxes.Text_Un[box]->viewport(), Qt::LeftButton);
             if (box == 0)
@@ -155,21 +153,21 @@ private slots:
             QCOMPARE(state(tasks).FocusedBox, box);
             expected = boxes.Text_Un[box]->text();
             QVERIFY(!expected.isEmpty());
-            clickMenuEntry(tasks, boxes.mnu_Pylen_Ekran);
+            QVERIFY(clickMenuEntry(tasks, boxes.mnu_Pylen_Ekran));
             QCOMPARE(boxes.Text_Un[content::table::kFocusStagingBox]->text(), expected);
         }
 
         FocusWindow& focus = fixture.run->focusWindow();
         QCOMPARE(focusWindowShown(), &focus);
         QVERIFY(focus.isVisible());
-        QCOMPARE(focus.textFieldForTest().text(), expected);
-        QCOMPARE(!focus.textFieldForTest().isReadOnly(), editable);
+        QCOMPARE(textField(focus).text(), expected);
+        QCOMPARE(!textField(focus).isReadOnly(), editable);
 
         // Only the view of the answer takes typing, and what is typed there is the answer's.
-        showActive(focus);
-        focus.textFieldForTest().setFocus();
-        QTest::keyClicks(&focus.textFieldForTest(), QStringLiteral("xyz"));
-        const QString shown = focus.textFieldForTest().text();
+        QVERIFY(showActive(focus));
+        textField(focus).setFocus();
+        QTest::keyClicks(&textField(focus), QStringLiteral("xyz"));
+        const QString shown = textField(focus).text();
         QCOMPARE(shown.contains(QStringLiteral("xyz")), editable);
         if (box >= 0)
             QCOMPARE(controls(fixture.tasks()).Text_Un[box]->text(), editable ? shown : expected);
@@ -190,23 +188,21 @@ private slots:
         tasks::TasksWindow& tasks = fixture.tasks();
         tasks.show();
         const auto openFrom = [&](bool lessonWindow) {
-            if (lessonWindow)
-                clickMenuEntry(window, controls(window).mnu_Fokus);
-            else
-                clickMenuEntry(tasks, controls(tasks).mnu_Pylen_Ekran);
+            return lessonWindow ? clickMenuEntry(window, controls(window).mnu_Fokus)
+                                : clickMenuEntry(tasks, controls(tasks).mnu_Pylen_Ekran);
         };
 
-        openFrom(firstFromLesson);
+        QVERIFY(openFrom(firstFromLesson));
         FocusWindow& focus = fixture.run->focusWindow();
-        QCOMPARE(focus.textFieldForTest().font().pointSize(), 10);
-        clickListEntry(focus.sizeListForTest(), QStringLiteral("24"));
+        QCOMPARE(textField(focus).font().pointSize(), 10);
+        QVERIFY(clickEntry(sizeList(focus), QStringLiteral("24")));
         focus.close();
         QVERIFY(focus.isHidden());
-        openFrom(!firstFromLesson);
+        QVERIFY(openFrom(!firstFromLesson));
 
         QVERIFY(focus.isVisible());
-        QCOMPARE(focus.textFieldForTest().font().pointSize(), 24);
-        QCOMPARE(focus.sizeListForTest().selectedText(), QStringLiteral("24"));
+        QCOMPARE(textField(focus).font().pointSize(), 24);
+        QCOMPARE(sizeList(focus).selectedText(), QStringLiteral("24"));
         const core::TextList& answerLog = fixture.content().List_Ur[1];
         QCOMPARE(answerLog.item(content::table::kFocusFontSize), QStringLiteral("24"));
         QCOMPARE(answerLog.item(content::table::kFocusSizeIndex), QStringLiteral("7"));
@@ -218,11 +214,11 @@ private slots:
         lesson::LessonWindow& window = fixture.start();
         window.show();
         fixture.tasks().show();
-        clickMenuEntry(window, controls(window).mnu_Fokus);
-        clickMenuEntry(window, controls(window).mnu_Cwqt);
-        clickMenuEntry(fixture.tasks(), controls(fixture.tasks()).mnu_Pylen_Ekran);
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Fokus));
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
+        QVERIFY(clickMenuEntry(fixture.tasks(), controls(fixture.tasks()).mnu_Pylen_Ekran));
         QVERIFY(!focusWindowShown());
-        QVERIFY(!fixture.run->colourDialogForTest());
+        QVERIFY(!colourDialog(*fixture.run));
     }
 
     void designColours_areShownFromCreation_data()
@@ -298,11 +294,11 @@ private slots:
         settings.setItem(2, QStringLiteral("9"));
         fixture.run->focusWindow();
 
-        clickMenuEntry(window, controls(window).mnu_Cwqt);
-        QPointer<appearance::ColourDialog> dialog = fixture.run->colourDialogForTest();
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
+        QPointer<appearance::ColourDialog> dialog = colourDialog(*fixture.run);
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
-        dialog->controlsForTest().mnu_zapis->trigger();
+        controls(*dialog).mnu_zapis->trigger();
         QTRY_VERIFY(dialog.isNull());
 
         const Targets targets = namedTargets(fixture);
@@ -319,71 +315,70 @@ private slots:
             QCOMPARE(control->font().family(), QStringLiteral("Times New Roman"));
             QCOMPARE(control->font().pointSizeF(), 12.0);
         }
-        QCOMPARE(fixture.run->focusWindow().textFieldForTest().font().pointSize(), 10);
+        QCOMPARE(textField(fixture.run->focusWindow()).font().pointSize(), 10);
     }
 
     void schemeAppliedBeforeTheFocusView_createsItHiddenAndColoured()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        clickMenuEntry(window, controls(window).mnu_Cwqt);
-        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
-        showActive(dialog);
-        const appearance::ColourDialog::Controls edit = dialog.controlsForTest();
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
+        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
+        QVERIFY(showActive(dialog));
+        const testing_support::ColourDialogControls edit = controls(dialog);
         // Text background: green 128 up to 138, then the size 14.
         QTest::mouseClick(edit.Option1[1], Qt::LeftButton);
         QTest::keyClick(edit.Slider1[1], Qt::Key_PageUp);
-        clickListEntry(*edit.List_font[1], QStringLiteral("14"));
+        QVERIFY(clickEntry(*edit.List_font[1], QStringLiteral("14")));
         QVERIFY(!focusWindowShown());
 
-        clickMenuEntry(dialog, edit.mnu_zapis);
+        QVERIFY(clickMenuEntry(dialog, edit.mnu_zapis));
 
         QWidget* created = focusWindowShown();
         QVERIFY(created);
         QVERIFY(created->isHidden());
         FocusWindow& focus = fixture.run->focusWindow();
         QCOMPARE(created, &focus);
-        QVERIFY(hasBackColour(&focus.textFieldForTest(), 138 * 256));
+        QVERIFY(hasBackColour(&textField(focus), 138 * 256));
         QVERIFY(hasBackColour(focus.surface(), 128));
         QVERIFY(hasBackColour(controls(window).Text_U[1], 138 * 256));
         QCOMPARE(controls(window).Text_U[1]->font().pointSizeF(), 14.0);
         QCOMPARE(controls(fixture.tasks()).Text_Un[3]->font().pointSizeF(), 14.0);
 
-        clickMenuEntry(window, controls(window).mnu_Fokus);
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Fokus));
         QVERIFY(focus.isVisible());
-        QVERIFY(hasBackColour(&focus.textFieldForTest(), 138 * 256));
+        QVERIFY(hasBackColour(&textField(focus), 138 * 256));
         // The view's own size stays its own.
-        QCOMPARE(focus.textFieldForTest().font().pointSize(), 10);
+        QCOMPARE(textField(focus).font().pointSize(), 10);
     }
 
     void otkaz_leavesEveryWindowAsItWas()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        clickMenuEntry(window, controls(window).mnu_Cwqt);
-        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
-        showActive(dialog);
-        const appearance::ColourDialog::Controls edit = dialog.controlsForTest();
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
+        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
+        QVERIFY(showActive(dialog));
+        const testing_support::ColourDialogControls edit = controls(dialog);
         // Text background and text colour both changed, then cancelled.
         QTest::mouseClick(edit.Option1[1], Qt::LeftButton);
         QTest::keyClick(edit.Slider1[2], Qt::Key_End);
         QTest::mouseClick(edit.Option1[2], Qt::LeftButton);
         QTest::keyClick(edit.Slider1[0], Qt::Key_End);
-        clickMenuEntry(dialog, edit.mnu_Otkaz);
-        QTRY_VERIFY(!fixture.run->colourDialogForTest());
+        QVERIFY(clickMenuEntry(dialog, edit.mnu_Otkaz));
+        QTRY_VERIFY(!colourDialog(*fixture.run));
 
         // The tasks window's focus highlighting gives the other boxes their background again.
         tasks::TasksWindow& tasks = fixture.tasks();
-        showActive(tasks);
+        QVERIFY(showActive(tasks));
         QTest::mouseClick(controls(tasks).Text_Un[0]->viewport(), Qt::LeftButton);
         QTest::mouseClick(controls(tasks).Text_Un[3]->viewport(), Qt::LeftButton);
         QVERIFY(hasBackColour(controls(tasks).Text_Un[0], 32768));
         QVERIFY(hasBackColour(controls(tasks).Text_Un[2], 32768));
         // The focus view, first opened now, takes the colours of the scheme in force.
-        clickMenuEntry(window, controls(window).mnu_Fokus);
-        QVERIFY(hasBackColour(&fixture.run->focusWindow().textFieldForTest(), 32768));
-        QVERIFY(
-            hasForeColour(&fixture.run->focusWindow().textFieldForTest(), ui::kSystemWindowText));
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Fokus));
+        QVERIFY(hasBackColour(&textField(fixture.run->focusWindow()), 32768));
+        QVERIFY(hasForeColour(&textField(fixture.run->focusWindow()), ui::kSystemWindowText));
         QCOMPARE(fixture.content().List_Un[2].item(7), QStringLiteral("32768"));
     }
 
@@ -410,10 +405,10 @@ private slots:
         QFETCH(ui::ColourValue, clockColour);
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        clickMenuEntry(window, controls(window).mnu_Cwqt);
-        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
-        showActive(dialog);
-        const appearance::ColourDialog::Controls edit = dialog.controlsForTest();
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
+        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
+        QVERIFY(showActive(dialog));
+        const testing_support::ColourDialogControls edit = controls(dialog);
         QTest::mouseClick(edit.Option1[static_cast<std::size_t>(role)], Qt::LeftButton);
         for (std::size_t j = 0; j < edit.Slider1.size(); ++j) {
             if (components[static_cast<qsizetype>(j)] >= 0)
@@ -425,7 +420,7 @@ private slots:
             QVERIFY2(readsOn(caption, dialogBackground), qPrintable(caption->text()));
         for (const ui::Label* caption : edit.Label_ST)
             QVERIFY2(readsOn(caption, dialogBackground), qPrintable(caption->text()));
-        clickMenuEntry(dialog, edit.mnu_zapis);
+        QVERIFY(clickMenuEntry(dialog, edit.mnu_zapis));
 
         const ui::Label* clock = controls(fixture.tasks()).Chasownik_Label[0];
         QCOMPARE(ui::foreColour(clock), clockColour);
@@ -438,16 +433,16 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        clickMenuEntry(window, controls(window).mnu_Cwqt);
-        appearance::ColourDialog& dialog = *fixture.run->colourDialogForTest();
-        showActive(dialog);
-        QTest::mouseClick(dialog.controlsForTest().Option1[1], Qt::LeftButton);
-        QTest::keyClick(dialog.controlsForTest().Slider1[2], Qt::Key_PageUp);
-        dialog.controlsForTest().mnu_zapis->trigger();
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
+        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
+        QVERIFY(showActive(dialog));
+        QTest::mouseClick(controls(dialog).Option1[1], Qt::LeftButton);
+        QTest::keyClick(controls(dialog).Slider1[2], Qt::Key_PageUp);
+        controls(dialog).mnu_zapis->trigger();
         const ui::ColourValue applied = 32768 + 10 * 65536;
 
         tasks::TasksWindow& tasks = fixture.tasks();
-        showActive(tasks);
+        QVERIFY(showActive(tasks));
         QTest::mouseClick(controls(tasks).Text_Un[0]->viewport(), Qt::LeftButton);
         QTest::mouseClick(controls(tasks).Text_Un[3]->viewport(), Qt::LeftButton);
 

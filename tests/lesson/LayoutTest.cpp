@@ -37,23 +37,27 @@ laidOut(lesson::LessonWindow& window, tasks::TasksWindow& tasks)
     };
 }
 
-void compareRects(const core::TwipsRect& actual, const core::TwipsRect& expected)
+// Whether the rectangles are the same, but for rounding; a difference is reported as a failure.
+[[nodiscard]] bool compareRects(const core::TwipsRect& actual, const core::TwipsRect& expected)
 {
     // Quotients are single precision: the way back may differ in the last bits.
     const auto close = [](float a, float b) {
         return qAbs(a - b) <= 0.01f * qMax(1.0f, qAbs(b) / 1000);
     };
-    QVERIFY2(close(actual.left, expected.left) && close(actual.top, expected.top) &&
-                 close(actual.width, expected.width) && close(actual.height, expected.height),
-             qPrintable(QStringLiteral("(%1, %2, %3, %4) instead of (%5, %6, %7, %8)")
-                            .arg(actual.left)
-                            .arg(actual.top)
-                            .arg(actual.width)
-                            .arg(actual.height)
-                            .arg(expected.left)
-                            .arg(expected.top)
-                            .arg(expected.width)
-                            .arg(expected.height)));
+    if (close(actual.left, expected.left) && close(actual.top, expected.top) &&
+        close(actual.width, expected.width) && close(actual.height, expected.height))
+        return true;
+    QTest::qFail(qPrintable(QStringLiteral("(%1, %2, %3, %4) instead of (%5, %6, %7, %8)")
+                                .arg(actual.left)
+                                .arg(actual.top)
+                                .arg(actual.width)
+                                .arg(actual.height)
+                                .arg(expected.left)
+                                .arg(expected.top)
+                                .arg(expected.width)
+                                .arg(expected.height)),
+                 __FILE__, __LINE__);
+    return false;
 }
 
 } // namespace
@@ -94,9 +98,9 @@ private slots:
         window.setClientSizeTwips(11880 * widthFactor, 8190 * heightFactor);
         window.Form_Resize(); // a hidden window gets its resize event only when shown
         for (const auto& [control, design] : laidOut(window, fixture.tasks())) {
-            compareRects(control->twips(),
-                         {design.left * widthFactor, design.top * heightFactor,
-                          design.width * widthFactor, design.height * heightFactor});
+            QVERIFY(compareRects(control->twips(),
+                                 {design.left * widthFactor, design.top * heightFactor,
+                                  design.width * widthFactor, design.height * heightFactor}));
         }
     }
 
@@ -109,7 +113,7 @@ private slots:
         window.setClientSizeTwips(11880, 8190);
         window.Form_Resize();
         for (const auto& [control, design] : laidOut(window, fixture.tasks()))
-            compareRects(control->twips(), design);
+            QVERIFY(compareRects(control->twips(), design));
     }
 
     void resizingTheTasksWindow_movesNothing()
@@ -119,7 +123,7 @@ private slots:
         tasks::TasksWindow& tasks = fixture.tasks();
         tasks.show();
         tasks.setClientSizeTwips(20000, 12000);
-        compareRects(controls(tasks).Text_Un[0]->twips(), {480, 6150, 11050, 1500});
+        QVERIFY(compareRects(controls(tasks).Text_Un[0]->twips(), {480, 6150, 11050, 1500}));
     }
 
     void hiddenMembers_keepTheirDesignRectangles()
@@ -128,8 +132,9 @@ private slots:
         lesson::LessonWindow& window = fixture.start();
         window.setClientSizeTwips(23760, 16380);
         window.Form_Resize();
-        compareRects(controls(window).Text_U[2]->twips(), {120, 4920, 1000, 900});
-        compareRects(controls(fixture.tasks()).Text_Un[5]->twips(), {480, 7680, 3255, 450});
+        QVERIFY(compareRects(controls(window).Text_U[2]->twips(), {120, 4920, 1000, 900}));
+        QVERIFY(
+            compareRects(controls(fixture.tasks()).Text_Un[5]->twips(), {480, 7680, 3255, 450}));
     }
 
     void realWindow_atDesignSize()
@@ -140,7 +145,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.clientWidthTwips(), 11880.0f);
         QCOMPARE(window.clientHeightTwips(), 8190.0f);
-        compareRects(controls(window).Text_U[1]->twips(), {1845, 2505, 9360, 4305});
+        QVERIFY(compareRects(controls(window).Text_U[1]->twips(), {1845, 2505, 9360, 4305}));
         QCOMPARE(controls(window).Text_U[1]->geometry(), QRect(123, 167, 624, 287));
     }
 };

@@ -79,7 +79,7 @@ private slots:
         ConfigFileBuilder().flag(10).writeTo(fixture.folder.path());
         lesson::LessonWindow& window = fixture.startWith(std::move(lesson));
         window.show();
-        clickEntry(*controls(window).List_Ur[0], QStringLiteral("25. Точка"));
+        QVERIFY(clickEntry(*controls(window).List_Ur[0], QStringLiteral("25. Точка")));
         QCOMPARE(state(window).PointTime[0], qint16(25));
         QCOMPARE(controls(window).Text_U[1]->text(), QString());
     }

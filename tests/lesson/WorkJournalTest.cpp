@@ -309,15 +309,15 @@ private slots:
         const ConfigFileBuilder config = journalConfig();
         lesson::LessonWindow& window = fixture.start(&config);
         window.show();
-        testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi);
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi));
         tasks::TasksWindow& tasks = fixture.tasks();
         typeAnswer(tasks, kFirstAnswer);
-        testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN);
+        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN));
         if (folderInTheWay)
             QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("OTGOWORI.TXT")));
         fixture.platform.shown.clear();
         fixture.platform.answers = {core::Button::Yes};
-        testing_support::clickMenuEntry(window, controls(window).Izhod);
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).Izhod));
 
         QCOMPARE(fixture.platform.shown.size(), 2);
         const core::Message& report = fixture.platform.shown[1];

@@ -2,6 +2,7 @@
 
 #include "ScriptedPrompts.h"
 #include "SettingsWindow.h"
+#include "SettingsWindowAccess.h"
 #include "content/LessonContent.h"
 #include "setup/Commands.h"
 
@@ -20,7 +21,7 @@ struct WindowDriver
 {
     ScriptedPrompts* prompts = new ScriptedPrompts;
     nastroyka::SettingsWindow window{facts(), std::unique_ptr<nastroyka::Prompts>(prompts)};
-    nastroyka::SettingsWindow::TestAccess access = window.testAccess();
+    nastroyka::SettingsWindow::TestAccess access{window};
 
     static const setup::LessonFacts& facts()
     {

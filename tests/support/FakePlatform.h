@@ -21,7 +21,7 @@ public:
         if (whileShown)
             whileShown(message);
         if (answers.empty())
-            return (message.style & 7) == 4 ? core::Button::Yes : core::Button::Ok;
+            return message.agreement();
         const core::Button answer = answers.front();
         answers.pop_front();
         return answer;

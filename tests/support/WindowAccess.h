@@ -1,12 +1,14 @@
 #pragma once
 
+#include "AppearanceAccess.h"
 #include "check/CheckWindow.h"
+#include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 
-// The named way in which tests (and the screenshots tool) set up and read the windows'
-// controls and state, which are otherwise the windows' own.
+// The named way in which tests set up and read the windows' controls and state, which are
+// otherwise the windows' own.
 
 class lesson::LessonWindow::TestAccess
 {
@@ -27,6 +29,15 @@ class tasks::LevelWindow::TestAccess
 {
 public:
     static LevelControls& controls(LevelWindow& window) { return window; }
+};
+
+class lesson::LessonRun::TestAccess
+{
+public:
+    static appearance::ColourDialog* colourDialog(const LessonRun& run)
+    {
+        return run.m_colourDialog;
+    }
 };
 
 class check::CheckWindow::TestAccess
@@ -65,6 +76,11 @@ inline const check::CheckControls& controls(const check::CheckWindow& window)
 inline tasks::LevelControls& controls(tasks::LevelWindow& window)
 {
     return tasks::LevelWindow::TestAccess::controls(window);
+}
+// The colour dialog while it is open, null otherwise.
+inline appearance::ColourDialog* colourDialog(const lesson::LessonRun& run)
+{
+    return lesson::LessonRun::TestAccess::colourDialog(run);
 }
 
 } // namespace testing_support

@@ -8,39 +8,47 @@
 
 using appearance::FocusWindow;
 using testing_support::TasksDriver;
+using testing_support::textField;
 using namespace content::table;
 
 namespace {
 
-void showActive(QWidget& window)
+[[nodiscard]] bool showActive(QWidget& window)
 {
     window.show();
     QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    return QTest::qWaitForWindowActive(&window);
 }
 
 // The pupil clicks into a box at the end of its text and types.
-void typeAtTheEnd(ui::TextBox& box, const QString& text)
+[[nodiscard]] bool typeAtTheEnd(ui::TextBox& box, const QString& text)
 {
-    showActive(*box.window());
+    if (!showActive(*box.window()))
+        return false;
     QTest::mouseClick(box.viewport(), Qt::LeftButton);
     QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
     for (const QChar key : text) // Cyrillic letters too, as a Bulgarian keyboard sends them
         QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(key), Qt::NoModifier);
+    return true;
 }
 
-// Task 1 of a lesson with "Фокус" open, the pupil's answer typed and shown in the focus view.
+// Task 1 of a lesson with "Фокус" open, once started: the pupil's answer typed and shown in the
+// focus view.
 struct AnswerInView : TasksDriver
 {
-    AnswerInView()
+    // Opens the tasks, types the answer and opens "Фокус"; false when the typing could not be
+    // done.
+    [[nodiscard]] bool start()
     {
         open(tasksOpen().flag(settings::flag::kFocusView));
-        typeAtTheEnd(answerBox(), QStringLiteral("int s = 0;"));
+        if (!typeAtTheEnd(answerBox(), QStringLiteral("int s = 0;")))
+            return false;
         boxes().mnu_Pylen_Ekran->trigger();
+        return true;
     }
 
     ui::TextBox& answerBox() { return *boxes().Text_Un[kAnswerBox]; }
-    ui::TextBox& view() { return run->focusWindow().textFieldForTest(); }
+    ui::TextBox& view() { return textField(run->focusWindow()); }
 };
 
 } // namespace
@@ -55,12 +63,13 @@ private slots:
     void typing_goesIntoTheAnswerAndBack()
     {
         AnswerInView pupil;
+        QVERIFY(pupil.start());
         QVERIFY(pupil.run->focusWindow().isVisible());
         QVERIFY(!pupil.view().isReadOnly());
 
-        typeAtTheEnd(pupil.view(), QStringLiteral(" s += a[i];"));
+        QVERIFY(typeAtTheEnd(pupil.view(), QStringLiteral(" s += a[i];")));
         QCOMPARE(pupil.answerBox().text(), QStringLiteral("int s = 0; s += a[i];"));
-        typeAtTheEnd(pupil.answerBox(), QStringLiteral(" // сума"));
+        QVERIFY(typeAtTheEnd(pupil.answerBox(), QStringLiteral(" // сума")));
         QCOMPARE(pupil.view().text(), QStringLiteral("int s = 0; s += a[i]; // сума"));
 
         // What the answers record is written from when the lesson is left.
@@ -87,11 +96,12 @@ private slots:
         QFETCH(QString, event);
         QFETCH(bool, writesBack);
         AnswerInView pupil;
-        typeAtTheEnd(pupil.view(), QStringLiteral(" s += a[i];"));
+        QVERIFY(pupil.start());
+        QVERIFY(typeAtTheEnd(pupil.view(), QStringLiteral(" s += a[i];")));
         const QString answer = QStringLiteral("int s = 0; s += a[i];");
 
         if (event == QStringLiteral("another task")) {
-            pupil.clickTask(2);
+            QVERIFY(pupil.clickTask(2));
             QCOMPARE(pupil.answerBox().text(), QStringLiteral(" "));
         } else if (event == QStringLiteral("time up")) {
             pupil.tick(21, 1000);
@@ -100,14 +110,14 @@ private slots:
             pupil.boxes().mnu_IzhodN->trigger();
         } else if (event == QStringLiteral("change of task declined")) {
             pupil.platform.answers = {core::Button::No};
-            pupil.clickTask(2);
+            QVERIFY(pupil.clickTask(2));
         } else {
-            pupil.clickTask(1);
+            QVERIFY(pupil.clickTask(1));
         }
         QCOMPARE(pupil.view().text(), answer);
         QCOMPARE(pupil.view().isReadOnly(), !writesBack);
 
-        typeAtTheEnd(pupil.view(), QStringLiteral("x"));
+        QVERIFY(typeAtTheEnd(pupil.view(), QStringLiteral("x")));
         const QString typed = writesBack ? answer + QStringLiteral("x") : answer;
         QCOMPARE(pupil.view().text(), typed);
         // Task 1's answer: in the answer box while task 1 is shown, else where it was put away.
@@ -119,6 +129,7 @@ private slots:
     void lockedAnswer_opensTheViewReadOnly()
     {
         AnswerInView pupil;
+        QVERIFY(pupil.start());
         pupil.tick(21, 1000);
         pupil.boxes().mnu_Pylen_Ekran->trigger();
         QCOMPARE(pupil.view().text(), QStringLiteral("int s = 0;"));

@@ -1,4 +1,5 @@
 #include "LessonFixture.h"
+#include "ListClick.h"
 #include "MenuClick.h"
 #include "content/NumberText.h"
 #include "settings/LevelMultiplier.h"
@@ -41,14 +42,12 @@ tasks::LevelWindow& openLevels(LessonFixture& fixture)
     return fixture.run->levelWindow();
 }
 
-// Clicks the line with the given text, as the pupil would.
-void clickLine(ui::ListBox& list, const QString& line)
+// Clicks the line with the given text, as the pupil would; false unless the list shows it
+// exactly once.
+[[nodiscard]] bool clickLine(ui::ListBox& list, const QString& line)
 {
-    const QList<QListWidgetItem*> found = list.findItems(line, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(line));
-    list.scrollToItem(found.first());
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                      list.visualItemRect(found.first()).center());
+    return list.findItems(line, Qt::MatchExactly).size() == 1 &&
+           testing_support::clickEntry(list, line);
 }
 
 // Lets the task in progress run for a few seconds; gives the time it has left.
@@ -109,10 +108,10 @@ private slots:
     {
         LessonFixture fixture;
         tasks::TasksWindow& tasks = startTask3(fixture);
-        testing_support::clickMenuEntry(tasks, controls(tasks).mnu_Tip_Wid);
+        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_Tip_Wid));
         const tasks::LevelWindow& levels = fixture.run->levelWindow();
         QVERIFY(levels.isVisible());
-        testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN);
+        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN));
         QVERIFY(fixture.window().isVisible());
         QVERIFY(!levels.isVisible());
     }
@@ -225,7 +224,7 @@ private slots:
         tasks::LevelWindow& levels = openLevels(fixture);
         fixture.platform.answers = std::deque<core::Button>(answers.begin(), answers.end());
 
-        clickLine(*controls(levels).Wremena[list], line);
+        QVERIFY(clickLine(*controls(levels).Wremena[list], line));
         QVERIFY(!levels.isVisible());
         QStringList shown;
         for (const core::Message& message : std::as_const(fixture.platform.shown))
@@ -247,7 +246,8 @@ private slots:
         const double remaining = runTaskClock(fixture, tasks);
         tasks::LevelWindow& levels = openLevels(fixture);
 
-        clickLine(*controls(levels).Wremena[kLevels], QStringLiteral("Сложност 1 за задача 3"));
+        QVERIFY(clickLine(*controls(levels).Wremena[kLevels],
+                          QStringLiteral("Сложност 1 за задача 3")));
         QVERIFY(!levels.isVisible());
         QVERIFY(fixture.platform.shown.isEmpty());
         QCOMPARE(tasks.remainingSeconds(), remaining);
@@ -269,8 +269,8 @@ private slots:
         fixture.content().Wremena[1].setItem(8, QStringLiteral("0"));
         tasks::LevelWindow& levels = openLevels(fixture);
 
-        clickLine(*controls(levels).Wremena[kKinds],
-                  QStringLiteral("търсене на абсолютна стойност за задача 8"));
+        QVERIFY(clickLine(*controls(levels).Wremena[kKinds],
+                          QStringLiteral("търсене на абсолютна стойност за задача 8")));
         QCOMPARE(state(tasks).CurrentTask, 8);
         QCOMPARE(tasks.remainingSeconds(), 0.0);
         QCOMPARE(fixture.content().Wremena[0].item(8), QStringLiteral("0"));
@@ -293,7 +293,7 @@ private slots:
         ui::ListBox& list = *controls(levels).Wremena[kLevels];
         list.addItem(line);
 
-        clickLine(list, line);
+        QVERIFY(clickLine(list, line));
         QVERIFY(levels.isVisible());
         QVERIFY(fixture.platform.shown.isEmpty());
         QCOMPARE(controls(tasks).List_Un[1]->selectedIndex(), 2);

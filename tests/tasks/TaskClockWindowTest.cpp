@@ -90,7 +90,7 @@ private slots:
         TasksDriver driver;
         driver.open(TasksDriver::tasksOpen().flag(3).flag(5, hintByTime).flag(6, everySolution));
         if (task != 1)
-            driver.clickTask(task);
+            QVERIFY(driver.clickTask(task));
         QCOMPARE(driver.boxes().List_Un[1]->selectedIndex(), task - 1);
         QCOMPARE(driver.tasks().remainingSeconds(), firstLabel.toDouble() + 1);
 
@@ -115,7 +115,7 @@ private slots:
     {
         TasksDriver driver;
         driver.open();
-        driver.clickTask(2);
+        QVERIFY(driver.clickTask(2));
         driver.tick(3000, 1000); // the 3000 s of task 2, a tick a second
         QVERIFY(!driver.answerLocked());
         driver.tick();
@@ -126,7 +126,7 @@ private slots:
 
         // Chosen again at once, with the answer box still locked: the next tick gives the
         // hint, and the refusal again.
-        driver.clickTask(2);
+        QVERIFY(driver.clickTask(2));
         QCOMPARE(driver.boxText(kSolutionBox), QString());
         driver.tick();
         QCOMPARE(driver.boxText(kHintBox),
@@ -147,13 +147,13 @@ private slots:
         core::TextList& sheet = driver.content().Uslowie_L[2];
         sheet.add(QStringLiteral("int main() { return 0; }"));
         driver.content().Redowe_L[2].setItem(2, QString::number(sheet.count() - 1));
-        driver.clickTask(2);
+        QVERIFY(driver.clickTask(2));
         driver.tick(3001, 1000);
         QVERIFY(driver.answerLocked());
         for (int shown = 0; shown < 2; ++shown) {
             QCOMPARE(driver.boxText(kSolutionBox),
                      QStringLiteral("Нямате достъп за раглеждане на решението!"));
-            driver.clickTask(2);
+            QVERIFY(driver.clickTask(2));
             driver.tick();
         }
     }
@@ -162,13 +162,13 @@ private slots:
     {
         TasksDriver driver;
         driver.open();
-        driver.clickTask(3);
+        QVERIFY(driver.clickTask(3));
         driver.tick(100);
         QCOMPARE(driver.clockLabel(), QStringLiteral("3090"));
-        driver.clickTask(4);
+        QVERIFY(driver.clickTask(4));
         QCOMPARE(driver.tasks().remainingSeconds(), 3200.0);
         driver.tick(100);
-        driver.clickTask(3);
+        QVERIFY(driver.clickTask(3));
         QCOMPARE(driver.tasks().remainingSeconds(), 3100.0);
         driver.tick();
         QCOMPARE(driver.clockLabel(), QStringLiteral("3099"));
@@ -178,9 +178,9 @@ private slots:
     {
         TasksDriver driver;
         driver.open();
-        driver.clickTask(3);
+        QVERIFY(driver.clickTask(3));
         driver.tick(100);
-        driver.clickTask(3);
+        QVERIFY(driver.clickTask(3));
         QCOMPARE(driver.tasks().remainingSeconds(), 3090.0);
         QCOMPARE(driver.platform.shown.size(), 1); // message 2 for the change to task 3 only
     }
@@ -189,7 +189,7 @@ private slots:
     {
         TasksDriver driver;
         driver.open();
-        driver.clickTask(3);
+        QVERIFY(driver.clickTask(3));
         driver.tick(50);
         QCOMPARE(driver.tasks().remainingSeconds(), 3095.0);
 
@@ -223,17 +223,17 @@ private slots:
         TasksDriver driver;
         driver.open();
         if (ranOut) {
-            driver.clickTask(2);
+            QVERIFY(driver.clickTask(2));
             driver.tick(3001, 1000);
             QVERIFY(driver.answerLocked());
         }
-        driver.clickTask(3);
+        QVERIFY(driver.clickTask(3));
         driver.tick(100);
         QVERIFY(!driver.answerLocked());
         driver.boxes().mnu_IzhodN->trigger();
         testing_support::controls(driver.window()).mnu_Wyprosi->trigger();
 
-        driver.clickTask(2);
+        QVERIFY(driver.clickTask(2));
         QCOMPARE(driver.tasks().remainingSeconds(), seconds);
         driver.tick();
         QCOMPARE(driver.answerLocked(), ranOut);
@@ -245,13 +245,13 @@ private slots:
     {
         TasksDriver driver;
         driver.open(TasksDriver::tasksOpen().flag(25));
-        driver.clickTask(6);
+        QVERIFY(driver.clickTask(6));
         driver.tick(36'001, 1000);
         QVERIFY(driver.answerLocked());
 
         driver.platform.shown.clear();
         driver.platform.answers = {core::Button::Yes, core::Button::No};
-        driver.clickTask(7);
+        QVERIFY(driver.clickTask(7));
         QCOMPARE(driver.platform.shown.size(), 2);
         QCOMPARE(driver.boxes().List_Un[1]->selectedIndex(), 5);
         QVERIFY(driver.answerLocked());
@@ -263,7 +263,7 @@ private slots:
     {
         TasksDriver driver;
         driver.open(TasksDriver::tasksOpen().flag(25));
-        driver.clickTask(3);
+        QVERIFY(driver.clickTask(3));
         driver.tick(10);
         // Each question stays open for five seconds, with the timer standing still.
         QList<bool> timerRan;
@@ -274,9 +274,9 @@ private slots:
         // The pupil declines the change of task and then, after agreeing to it, the raised
         // difficulty of task 6.
         driver.platform.answers = {core::Button::No};
-        driver.clickTask(6);
+        QVERIFY(driver.clickTask(6));
         driver.platform.answers = {core::Button::Yes, core::Button::No};
-        driver.clickTask(6);
+        QVERIFY(driver.clickTask(6));
         QCOMPARE(timerRan, (QList<bool>{false, false, false}));
         QCOMPARE(driver.boxes().List_Un[1]->selectedIndex(), 2);
         QVERIFY(driver.boxes().Timer_n.isActive());

@@ -1,3 +1,4 @@
+#include "ListClick.h"
 #include "TasksDriver.h"
 #include "content/LessonTables.h"
 #include "ui/PictureWindow.h"
@@ -9,13 +10,9 @@ using testing_support::TasksDriver;
 namespace {
 
 // The pupil scrolls to a term in the term list and clicks it.
-void clickTerm(TasksDriver& driver, const QString& term)
+[[nodiscard]] bool clickTerm(TasksDriver& driver, const QString& term)
 {
-    ui::ListBox& list = *driver.boxes().List_Un[0];
-    QListWidgetItem* line = list.item(list.items().indexOf(term));
-    QVERIFY(line);
-    list.scrollToItem(line);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(line).center());
+    return testing_support::clickEntry(*driver.boxes().List_Un[0], term);
 }
 
 void clickPicture(TasksDriver& driver)
@@ -51,7 +48,7 @@ private slots:
         if (shown == QStringLiteral("solution"))
             driver.tick(21, 1000);
         else if (shown != QStringLiteral("task"))
-            clickTerm(driver, shown);
+            QVERIFY(clickTerm(driver, shown));
         clickPicture(driver);
 
         ui::PictureWindow& window = driver.run->pictureWindow();
@@ -70,7 +67,7 @@ private slots:
     {
         TasksDriver driver;
         driver.open();
-        clickTerm(driver, QStringLiteral("аритметични функции"));
+        QVERIFY(clickTerm(driver, QStringLiteral("аритметични функции")));
         QVERIFY(driver.boxes().Picture_Un[0]->picture().isEmpty());
         clickPicture(driver);
         QVERIFY(!driver.run->pictureWindow().isVisible());

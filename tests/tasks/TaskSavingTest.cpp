@@ -81,7 +81,7 @@ private slots:
         TasksDriver driver;
         driver.open(TasksDriver::tasksOpen().flag(11).flag(15));
         if (task != 1)
-            driver.clickTask(task);
+            QVERIFY(driver.clickTask(task));
         if (!answer.isNull())
             typeAnswer(driver, answer);
         driver.tick(static_cast<int>(runSeconds), 1000);
@@ -145,7 +145,7 @@ private slots:
         // Task 1 is shown with the task list closed, to see that a save not made leaves it so.
         driver.open(TasksDriver::tasksOpen().flag(1, task == 1 ? 0 : 1).flag(11));
         if (task != 1)
-            driver.clickTask(task);
+            QVERIFY(driver.clickTask(task));
         if (!earlier.isNull()) {
             typeAnswer(driver, earlier);
             driver.boxes().mnu_ZapReshen[2]->trigger();

@@ -27,14 +27,17 @@ struct TasksDriver : LessonFixture
     QString clockLabel() { return boxes().Chasownik_Label[0]->text(); }
     bool answerLocked() { return boxes().Text_Un[0]->isReadOnly(); }
 
-    // The pupil scrolls to the task's line in the task list and clicks it.
-    void clickTask(int task)
+    // The pupil scrolls to the task's line in the task list and clicks it; false when the
+    // list has no such line.
+    [[nodiscard]] bool clickTask(int task)
     {
         ui::ListBox& list = *boxes().List_Un[1];
         QListWidgetItem* line = list.item(task - 1);
-        QVERIFY(line);
+        if (!line)
+            return false;
         list.scrollToItem(line);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(line).center());
+        return true;
     }
 
     // Timer_n ticks every `intervalMs` of clock time, `ticks` times.

@@ -203,13 +203,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&tasks));
         ui::ListBox& list = *controls(tasks).List_Un[1];
         fixture.platform.answers = {core::Button::Yes, core::Button::Yes};
-        clickEntry(list, list.itemText(5)); // task 6 is of level 2
+        QVERIFY(clickEntry(list, list.itemText(5))); // task 6 is of level 2
         QCOMPARE(state(tasks).CurrentTask, 6);
         QCOMPARE(fixture.platform.shown.size(), 2);
         fixture.platform.shown.clear();
 
         fixture.platform.answers = {core::Button::No};
-        clickEntry(list, list.itemText(clickedTask - 1));
+        QVERIFY(clickEntry(list, list.itemText(clickedTask - 1)));
 
         QStringList shown;
         for (const core::Message& message : fixture.platform.shown)
@@ -293,7 +293,7 @@ private slots:
         fixture.startWith(std::move(lesson));
         controls(fixture.window()).mnu_Wyprosi->trigger();
         tasks::TasksWindow& tasks = fixture.tasks();
-        clickEntry(*controls(tasks).List_Un[0], QStringLiteral("термин 29"));
+        QVERIFY(clickEntry(*controls(tasks).List_Un[0], QStringLiteral("термин 29")));
         QCOMPARE(state(tasks).TermIndex, 29);
         QCOMPARE(controls(tasks).Text_Un[1]->text(), QString());
     }

@@ -2,21 +2,21 @@
 // at its design size and doubled, a point being counted down, the tasks window, the
 // full-size picture and the level and type window. Run it in a folder that holds a
 // configuration file; it writes PNG files into the folder given as its argument. Messages
-// are answered without showing them.
+// are answered without showing them. The windows are driven through their handlers and
+// through the controls a screen reader finds by name, as a visitor would use them.
 
-#include "WindowAccess.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/DesktopPlatform.h"
+#include "ui/ListBox.h"
 #include "ui/PictureWindow.h"
+#include "ui/TextBox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
-
-using testing_support::controls;
 
 namespace {
 
@@ -28,7 +28,7 @@ public:
         QTextStream(stdout)
             << "message: "
             << QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral(" / ")) << '\n';
-        return (message.style & 7) == 4 ? core::Button::Yes : core::Button::Ok;
+        return message.agreement();
     }
     void endProcess() override {}
 };
@@ -45,6 +45,16 @@ void save(QWidget& window, const QDir& folder, const QString& name)
     const QString path = folder.filePath(name);
     window.grab().save(path);
     QTextStream(stdout) << path << '\n';
+}
+
+// The control of the window that a screen reader announces by this name.
+template <class Control> Control& named(QWidget& window, const QString& name)
+{
+    for (Control* control : window.findChildren<Control*>()) {
+        if (control->accessibleName() == name)
+            return *control;
+    }
+    qFatal("no control named %s", qPrintable(name));
 }
 
 void runSeconds(lesson::LessonWindow& window, int seconds)
@@ -65,7 +75,7 @@ int main(int argc, char* argv[])
     window.show();
     save(window, folder, QStringLiteral("lesson-start.png"));
 
-    controls(window).List_Ur[0]->select(0);
+    named<ui::ListBox>(window, QStringLiteral("План на урока")).select(0);
     runSeconds(window, 4);
     save(window, folder, QStringLiteral("lesson-point.png"));
 
@@ -79,12 +89,13 @@ int main(int argc, char* argv[])
 
     window.mnu_Wyprosi_Click();
     tasks::TasksWindow& tasks = run.tasksWindow();
-    controls(tasks).List_Un[0]->select(4);
-    controls(tasks).Text_Un[0]->setText(QStringLiteral("#include<iostream>\r\nint main()\r\n{"));
+    named<ui::ListBox>(tasks, QStringLiteral("Речник: списък на термините")).select(4);
+    named<ui::TextBox>(tasks, QStringLiteral("Отговор на въпроса/задачата"))
+        .setText(QStringLiteral("#include<iostream>\r\nint main()\r\n{"));
     tasks.Timer_n_Timer(); // the task clock's label shows the seconds left
     save(tasks, folder, QStringLiteral("tasks.png"));
 
-    controls(tasks).mnu_Tip_Wid->trigger();
+    run.showLevelWindow();
     save(run.levelWindow(), folder, QStringLiteral("levels.png"));
     return 0;
 }

@@ -1,7 +1,7 @@
-#include "check/ProgramCheck.h"
-#include "check/CompilerLookup.h"
-#include "check/OutputWords.h"
-#include "check/TaskExample.h"
+#include "check/engine/ProgramCheck.h"
+#include "check/engine/CompilerLookup.h"
+#include "check/engine/OutputWords.h"
+#include "check/engine/TaskExample.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,13 +52,13 @@ QString program(const char* body)
         .arg(QString::fromUtf8(body));
 }
 
-void makeProgram(const QString& path)
+[[nodiscard]] bool makeProgram(const QString& path)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n");
+    if (!file.open(QIODevice::WriteOnly) || file.write("#!/bin/sh\n") < 0)
+        return false;
     file.close();
-    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QProcessEnvironment environment(std::initializer_list<std::pair<QString, QString>> variables)
@@ -202,8 +202,8 @@ private slots:
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("bin")));
         const QString bin = folder.filePath(QStringLiteral("bin"));
         for (const QString& name : programs) {
-            makeProgram(QDir(bin).filePath(name));
-            makeProgram(folder.filePath(name));
+            QVERIFY(makeProgram(QDir(bin).filePath(name)));
+            QVERIFY(makeProgram(folder.filePath(name)));
         }
         const QString current = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder.path()));

@@ -7,12 +7,8 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
 class QGroupBox;
-class QLineEdit;
 class QListWidget;
-class QSpinBox;
-class QTableView;
 class QTabWidget;
 
 namespace nastroyka {
@@ -36,23 +32,8 @@ public:
     // Opens the file as the menu would, without asking for its name; false when it cannot.
     bool openFile(const QString& path);
 
-    // The controls a test works with and what the window shows.
-    struct TestAccess
-    {
-        const SettingsWindow& window;
-
-        QLineEdit* field(setup::Kind kind) const;
-        QCheckBox* flagBox(int n) const;
-        QString informationState(int i) const;
-        QSpinBox* countBox(setup::Kind kind) const;
-        QString additionalTasksNote() const;
-        QTableView* taskTable() const;
-        QTableView* planTable() const;
-        QTabWidget* tabs() const;
-        QListWidget* problemList() const;
-        QAction* action(const QString& name) const;
-    };
-    TestAccess testAccess() const { return {*this}; }
+    // The tests' way to the controls and what the window shows; defined with the tests.
+    class TestAccess;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,4 +1,4 @@
-#include "WindowProgram.h"
+#include "startup/WindowProgram.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

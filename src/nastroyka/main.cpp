@@ -1,7 +1,7 @@
 #include "SettingsWindow.h"
-#include "WindowProgram.h"
 #include "content/LessonContent.h"
 #include "setup/LessonFacts.h"
+#include "startup/WindowProgram.h"
 
 #include <QApplication>
 
