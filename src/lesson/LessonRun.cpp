@@ -30,7 +30,7 @@ void LessonRun::keepJournal(const JournalSetup& journal)
         m_journal = std::make_unique<WorkJournal>(
             journal::JournalStore(m_content.lessonCode(), m_platform.currentDirectory(),
                                   journal.folder),
-            m_clock, [this] { return currentWork(); });
+            m_clock, [this] { return currentWork(); }, journal.report);
 }
 
 LessonRun::~LessonRun()

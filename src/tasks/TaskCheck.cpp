@@ -63,6 +63,8 @@ void TasksWindow::mnu_Prowerka_Click()
         check::exampleIn(statementText(m_lesson, CurrentTask, SettingFlag(kScrambledTexts) == 1));
     if (!m_compiler.found() || !example)
         return;
+    // The pupil's program, or the check itself, may bring the lesson down.
+    m_host.saveWorkNow();
     m_host.checkWindow().start(m_compiler.program, Text_Un[kAnswerBox]->text(), *example);
 }
 

@@ -38,6 +38,9 @@ public:
     virtual void taskChanged() = 0;
     // A tick of the window's running timer.
     virtual void timerTick() = 0;
+    // Writes the journal at once, before something that may end the lesson (a check of the
+    // pupil's program) starts; whether the journal now holds all of the work.
+    virtual bool saveWorkNow() = 0;
     // The window "Проверка на програмата", created on first use.
     virtual check::CheckWindow& checkWindow() = 0;
     // Cancels a check that still runs and hides its window; does nothing before the first.
