@@ -22,7 +22,7 @@ constexpr int kStopSecondDefault = 272;
 
 constexpr int kStopYesNoYesDefault = kStop + kYesNoYesDefault;
 
-const std::array<Entry, 9> kLessonCatalogue = {{
+const std::array<Entry, 10> kLessonCatalogue = {{
     {1,
      kStopSecondDefault,
      {QStringLiteral("1"), QStringLiteral("Липсва съответстващ конфигурационен файл  "),
@@ -63,6 +63,13 @@ const std::array<Entry, 9> kLessonCatalogue = {{
       QStringLiteral("Резервният запис на отговорите също не можа да бъде обновен."),
       QStringLiteral("Желаете ли да останете в урока, за да освободите място на диска"),
       QStringLiteral("или да препишете отговорите си, преди да излезете отново?")}},
+    // Another lesson runs in the lesson folder: %1 the folder.
+    {12,
+     kStop,
+     {QStringLiteral("Урокът вече е отворен в папката"), QStringLiteral("%1"),
+      QStringLiteral("В една папка може да работи само един урок, иначе единият би заменил"),
+      QStringLiteral("отговорите на другия. Продължете в отворения урок или стартирайте"),
+      QStringLiteral("урока в друга папка.")}},
     {27,
      kOkSecondDefault,
      {QStringLiteral("27"), QStringLiteral("Нужно е да аргументирате отговора си като напишете"),

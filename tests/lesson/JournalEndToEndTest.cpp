@@ -1,5 +1,6 @@
 // The journal of the pupil's work through the real program: answers typed into two tasks
-// survive a SIGKILL, come back at the next start and reach the answers record at "Изход".
+// survive a SIGKILL, come back at the next start and reach the answers record at "Изход"; a
+// second lesson started in the same folder leaves the first one's work alone.
 //
 // The program runs on the X display that xvfb-run gives this test, in a home and a lesson
 // folder of its own, and is driven as a pupil drives it: xdotool's mouse clicks and keys. Where
@@ -138,6 +139,21 @@ bool answer(QProcess& program, const QStringList& keys)
     return true;
 }
 
+// The lesson program, to be started in the lesson folder with a home of its own.
+void prepareLesson(QProcess& program, const QTemporaryDir& home, const QString& lessonFolder)
+{
+    program.setProgram(QStringLiteral(LESSON_PROGRAM));
+    program.setWorkingDirectory(lessonFolder);
+    program.setProcessEnvironment(testing_support::displayEnvironment(QDir(home.path())));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+journal::JournalStore journalIn(const QTemporaryDir& home, const QString& lessonFolder)
+{
+    return journal::JournalStore(QStringLiteral("ZEB1"), lessonFolder,
+                                 home.filePath(QStringLiteral("data/elektronen-urok/journal")));
+}
+
 // The answers the journal holds now, blanks around them left out.
 QStringList journalledAnswers(const journal::JournalStore& store)
 {
@@ -162,13 +178,8 @@ private slots:
         const Places places = placesIn(lessonFolder.path());
 
         QProcess program;
-        program.setProgram(QStringLiteral(LESSON_PROGRAM));
-        program.setWorkingDirectory(lessonFolder.path());
-        program.setProcessEnvironment(testing_support::displayEnvironment(QDir(home.path())));
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const journal::JournalStore store(
-            QStringLiteral("ZEB1"), lessonFolder.path(),
-            home.filePath(QStringLiteral("data/elektronen-urok/journal")));
+        prepareLesson(program, home, lessonFolder.path());
+        const journal::JournalStore store = journalIn(home, lessonFolder.path());
 
         // The first run: two answers, then the process is killed.
         program.start();
@@ -210,6 +221,46 @@ private slots:
                 record.contains(QStringLiteral("Задача  2\r\n")) && record.contains(kSecondAnswer),
             qPrintable(record));
         QVERIFY(!QFile::exists(store.path()));
+    }
+
+    // A double click twice, or a second pupil on the computer: the lesson that came second
+    // says so and ends, and the first keeps its work.
+    void secondLessonInTheFolder_leavesTheFirstAlone()
+    {
+        QTemporaryDir home;
+        QTemporaryDir lessonFolder;
+        testing_support::ConfigFileBuilder().flag(1).flag(12).flag(16).writeTo(lessonFolder.path());
+        const Places places = placesIn(lessonFolder.path());
+        const journal::JournalStore store = journalIn(home, lessonFolder.path());
+        QProcess first;
+        prepareLesson(first, home, lessonFolder.path());
+        first.start();
+        QVERIFY(first.waitForStarted());
+        const QString lessonWindow = windowOf(first, kLessonTitle);
+        QVERIFY2(!lessonWindow.isEmpty(), noWindowReason(first));
+        click(lessonWindow, places.tasksMenu);
+        const QString tasksWindow = windowOf(first, kTasksTitle);
+        QVERIFY2(!tasksWindow.isEmpty(), noWindowReason(first));
+        click(tasksWindow, places.answerBox);
+        typeText(kFirstAnswer);
+        QTRY_COMPARE_WITH_TIMEOUT(journalledAnswers(store), QStringList{kFirstAnswer}, kPatienceMs);
+        const QStringList folderFiles =
+            QDir(lessonFolder.path()).entryList(QDir::Files | QDir::Hidden);
+
+        QProcess second;
+        prepareLesson(second, home, lessonFolder.path());
+        second.start();
+        QVERIFY(second.waitForStarted());
+        QVERIFY2(answer(second, {QStringLiteral("Return")}), noWindowReason(second));
+        QVERIFY(hasEnded(second, kPatienceMs));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+
+        QVERIFY(stillRunning(first));
+        QCOMPARE(journalledAnswers(store), QStringList{kFirstAnswer});
+        QCOMPARE(QDir(lessonFolder.path()).entryList(QDir::Files | QDir::Hidden), folderFiles);
+        first.kill();
+        QVERIFY(hasEnded(first, kPatienceMs));
     }
 };
 
