@@ -533,8 +533,9 @@ def g06():
     centres = cells(c, x0, y0, values, ch=46)
     c.text(x0 - 14, y0 + 23, "a", font("mono-bold", 18), INK, "rm")
     indices(c, centres, y0 + 52, size=15)
+    # the box is a little wider than its longest line: the ")" keeps off the border
     code_box(c, MARGIN, 150, ["int s = 0;", "for (int i = 0; i < n; i++)",
-                              "    s = s + a[i];"])
+                              "    s = s + a[i];"], pad=13)
     c.text(300, 158, "Стъпки:", font("sans-bold", 16), INK, "la")
     mono = font("mono", 15)
     s = 0
@@ -589,13 +590,13 @@ def extreme(title, name, values, better, rule_line):
 
 
 def g07():
-    return extreme("Най-голям елемент в масив", "max", [5, 12, 3, 17, 8, 10],
-                   lambda a, b: a > b, "a[i] > max")
+    return extreme("Най-голям елемент в масив", "maxV", [5, 12, 3, 17, 8, 10],
+                   lambda a, b: a > b, "a[i] > maxV")
 
 
 def g08():
-    return extreme("Най-малък елемент в масив", "min", [9, 4, 11, 6, 2, 7],
-                   lambda a, b: a < b, "a[i] < min")
+    return extreme("Най-малък елемент в масив", "minV", [9, 4, 11, 6, 2, 7],
+                   lambda a, b: a < b, "a[i] < minV")
 
 
 def g09():
@@ -639,7 +640,7 @@ def g10():
             [("&&", op, BLUE), ("логическо И", word, INK),
              ("true, само ако и двете условия са true", word, INK)],
             [("||", op, BLUE), ("логическо ИЛИ", word, INK),
-             ("true, ако поне едното условие е true", word, INK)],
+             ("true, ако поне едно от условията е true", word, INK)],
             [("!", op, BLUE), ("логическо НЕ", word, INK),
              ("обръща стойността: !true е false", word, INK)]]
     bottom = table(c, MARGIN, 54, [100, 130, 290], rows, header_h=28,
@@ -836,36 +837,30 @@ def g16():
 
 
 def g17():
-    c = Canvas(540, 400, "Цифрите на числото 4271")
+    c = Canvas(540, 400, "Сума от цифрите на числото 4271")
     head = font("mono-bold", 15)
     num = font("mono", 16)
     dig = font("mono-bold", 17)
-    rows = [[("x", head, INK), ("цифра = x % 10", head, INK),
-             ("x = x / 10", head, INK)]]
+    rows = [[("x", head, INK), ("x % 10", head, INK), ("sumC", head, INK),
+             ("x / 10", head, INK)]]
     x = 4271
-    digits = []
+    total = 0
     while x > 0:
+        total += x % 10
         rows.append([(str(x), num, INK), (str(x % 10), dig, GREEN),
-                     (str(x // 10), num, BLUE)])
-        digits.append(x % 10)
+                     (str(total), dig, BLUE), (str(x // 10), num, INK)])
         x //= 10
-    bottom = table(c, 70, 54, [110, 170, 150], rows, header_h=30, row_h=28)
+    bottom = table(c, 45, 54, [100, 110, 130, 110], rows, header_h=30,
+                   row_h=28)
     c.text(MARGIN, bottom + 20,
-           "При x = 0 цикълът спира. Цифрите излизат отзад напред: "
-           "1, 7, 2, 4.",
+           "При x = 0 цикълът спира: sumC = 1 + 7 + 2 + 4 = %d – четно." % total,
            font("sans", 15), INK, "lm")
-    top = bottom + 40
-    code_box(c, MARGIN, top, ["int k = 0;", "while (x > 0)", "{",
-                              "    d[k] = x % 10;  // последната цифра",
-                              "    k++;",
-                              "    x = x / 10;     // премахваме я", "}"],
+    code_box(c, MARGIN, bottom + 40,
+             ["int x = a[i];              // kopie na elementa",
+              "int sumC = 0;", "while (x > 0) {",
+              "    sumC = sumC + x % 10;  // poslednata tsifra",
+              "    x = x / 10;            // premahvame ya", "}"],
              size=14)
-    cx0, cw = 384, 34
-    c.text(cx0 + 2 * cw, top + 28, "масивът d", font("sans-bold", 15), INK,
-           "mm")
-    centres = cells(c, cx0, top + 46, digits, cw=cw, ch=40, size=20,
-                    fills={i: GREEN_BG for i in range(4)})
-    indices(c, centres, top + 92, size=14)
     return c
 
 
@@ -898,10 +893,10 @@ def g18():
     c.text(92, ly, "просто число", font("sans", 15), INK, "lm")
     c.rect(250, ly - 11, 272, ly + 11, fill=PALE, outline=PALE_LINE, width=1)
     c.line([(254, ly + 7), (268, ly - 7)], RED, 2, top=True)
-    c.text(282, ly, "съставно число (задраскано)", font("sans", 15), INK, "lm")
+    c.text(282, ly, "съставно число (зачеркнато)", font("sans", 15), INK, "lm")
     text = font("sans", 15)
     c.text(MARGIN, ly + 38,
-           "Задраскваме кратните на 2, 3 и 5 (без самите числа 2, 3 и 5).",
+           "Зачеркваме кратните на 2, 3 и 5 (без самите числа 2, 3 и 5).",
            text, INK, "lm")
     c.text(MARGIN, ly + 62,
            "Следващото просто число е 7, но 7 · 7 = 49 > 30, затова спираме.",
@@ -942,7 +937,7 @@ def g19():
         else:
             c.text(centres[i], qy, "не", yes_no, RED, "mm")
     box = label_box(c, centres[found], qy + 52,
-                    "намерен на позиция %d" % found,
+                    "намерен при индекс %d" % found,
                     font("sans-bold", 16), GREEN, GREEN_BG, pad_x=14,
                     height=32)
     c.arrow([(centres[found], box[1] - 2), (centres[found], qy + 12)], GREEN,

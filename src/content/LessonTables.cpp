@@ -154,7 +154,7 @@ std::array<core::TextList, 4> pictureMaps()
         pictureMap(QStringLiteral("задача"), 36, {{1, 1}, {3, 5}, {15, 13}, {19, 19}, {20, 19}}),
         // Pictures of the model solutions; item 0 is the lesson code.
         pictureMap(QStringLiteral("ZEB1"), 36,
-                   {{1, 6}, {2, 7}, {3, 8}, {4, 15}, {5, 15}, {9, 17}, {15, 16}}),
+                   {{1, 6}, {2, 7}, {3, 8}, {4, 15}, {5, 15}, {10, 17}, {15, 16}}),
         // Pictures of the plan entries.
         pictureMap(QStringLiteral("0"), 21, {{1, 2}}),
     };

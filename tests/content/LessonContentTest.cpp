@@ -33,7 +33,7 @@ private slots:
             const QString text = lesson.Podtochki[point];
             const QString heading = lesson.Plan_Dovel.item(point).mid(4);
             QVERIFY2(text.startsWith(heading + QStringLiteral("\r\n")), qPrintable(heading));
-            QVERIFY2(text.size() >= 1500 && text.size() <= 5000,
+            QVERIFY2(text.size() >= 1500 && text.size() <= 6000,
                      qPrintable(QString::number(text.size())));
             QVERIFY(text.contains(QStringLiteral("#include")));
         }
@@ -81,25 +81,29 @@ private slots:
         QCOMPARE(index.item(20), QStringLiteral("20"));
     }
 
-    void taskSheets_haveTheirSizes()
+    // Every sheet is laid out as the line-range tables read it: the hint, an empty item, the
+    // statement from the first statement line, ending in its example, then the model program
+    // from the first program line to the end. Sheets of tasks without a statement are empty.
+    void taskSheets_followTheLineRanges()
     {
         for (int task = 1; task <= 35; ++task) {
-            const int expected = task == 1 ? 34 : task == 15 ? 8 : task <= 14 ? 6 : 0;
-            QCOMPARE(lesson.Uslowie_L[task].count(), expected);
-        }
-    }
-
-    void taskSheets_haveHintStatementAndSample()
-    {
-        for (int task = 1; task <= 15; ++task) {
             const core::TextList& sheet = lesson.Uslowie_L[task];
+            if (task > 15) {
+                QCOMPARE(sheet.count(), 0);
+                continue;
+            }
+            const int first = lesson.Redowe_L[1].item(task).toInt();
+            const int program = lesson.Redowe_L[2].item(task).toInt();
             QVERIFY(!sheet.item(0).isEmpty());
             QVERIFY(sheet.item(1).isEmpty());
-            const QStringList statement = sheet.items().mid(2, task == 1 ? 9 : sheet.count() - 2);
-            QStringList nonEmpty = statement.filter(QRegularExpression(QStringLiteral(".")));
+            const QStringList statement = sheet.items().mid(first, program - first);
+            const QStringList nonEmpty =
+                statement.filter(QRegularExpression(QStringLiteral(".")));
             QVERIFY2(nonEmpty.size() >= 3, qPrintable(QString::number(task)));
             QVERIFY(nonEmpty.at(nonEmpty.size() - 2).startsWith(QStringLiteral("Пример:")));
             QVERIFY(nonEmpty.last().startsWith(QStringLiteral("Изход:")));
+            QCOMPARE(sheet.item(program), QStringLiteral("#include<iostream>"));
+            QCOMPARE(sheet.items().last(), QStringLiteral("}"));
         }
     }
 

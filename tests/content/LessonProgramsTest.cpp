@@ -1,10 +1,16 @@
+#include "check/engine/OutputWords.h"
+#include "check/engine/TaskExample.h"
 #include "content/LessonContent.h"
+#include "content/TaskTests.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <optional>
+#include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -74,13 +80,14 @@ QString wrapped(const QString& fragment)
     return QStringLiteral(R"(#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <iomanip>
 #include <iostream>
 using namespace std;
 int main()
 {
     [[maybe_unused]] int a[100] = {5, 3, 8, 1, 9};
     [[maybe_unused]] int b[100] = {};
-    [[maybe_unused]] int n = 5, i = 0, x = 3, y = 4, s = 0, sum = 0, cnt = 0, max = 0;
+    [[maybe_unused]] int n = 5, i = 0, x = 3, y = 4, s = 0, sum = 0, cnt = 0, maxV = 0;
     {
 %1
     }
@@ -96,33 +103,45 @@ struct Compiled
     QString diagnostics;
 };
 
-Compiled compile(const QString& source, const QString& executable,
-                 const QStringList& warnings = {QStringLiteral("-Werror")})
+// The compilers a pupil's school may have; the lesson's programs build cleanly with both. The
+// programs are run as g++ builds them.
+const QString kGcc = QStringLiteral("g++");
+const QString kClang = QStringLiteral("clang++");
+const QStringList kCompilers = {kGcc, kClang};
+const QStringList kNoWarnings = {QStringLiteral("-Werror")};
+
+// Builds `source` with `compiler` into `executable`; with an empty `executable` only checks it,
+// which is all a fragment needs and much quicker.
+Compiled compile(const QString& compiler, const QString& source, const QString& executable,
+                 const QStringList& warnings = kNoWarnings)
 {
-    QFile file(executable + QStringLiteral(".cpp"));
-    if (!file.open(QIODevice::WriteOnly))
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/lessonXXXXXX.cpp"));
+    if (!file.open())
         return {false, file.errorString()};
     file.write(source.toUtf8());
     file.close();
-    QProcess compiler;
-    compiler.setProcessChannelMode(QProcess::MergedChannels);
-    compiler.start(QStringLiteral("g++"),
-                   QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-Wall"),
-                               QStringLiteral("-Wextra")} +
-                       warnings + QStringList{QStringLiteral("-o"), executable, file.fileName()});
-    if (!compiler.waitForFinished(120000))
-        return {false, QStringLiteral("g++ did not finish: ") + compiler.errorString()};
-    return {compiler.exitCode() == 0 && compiler.exitStatus() == QProcess::NormalExit,
-            QString::fromLocal8Bit(compiler.readAll())};
+    const QStringList output = executable.isEmpty()
+                                   ? QStringList{QStringLiteral("-fsyntax-only")}
+                                   : QStringList{QStringLiteral("-o"), executable};
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(compiler, QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-Wall"),
+                                        QStringLiteral("-Wextra"), QStringLiteral("-pedantic")} +
+                                warnings + output + QStringList{file.fileName()});
+    if (!process.waitForFinished(120000))
+        return {false, compiler + QStringLiteral(" did not finish: ") + process.errorString()};
+    return {process.exitCode() == 0 && process.exitStatus() == QProcess::NormalExit,
+            QString::fromLocal8Bit(process.readAll())};
 }
 
 struct Run
 {
     bool finished = false;
     int exitCode = -1;
-    QString output; // standard output with its white space simplified
+    QString output;
 };
 
+// The program run as the check runs it: the input line and a line break on standard input.
 Run run(const QString& executable, const QString& input)
 {
     QProcess process;
@@ -131,37 +150,66 @@ Run run(const QString& executable, const QString& input)
         return {};
     process.write((input + QLatin1Char('\n')).toUtf8());
     process.closeWriteChannel();
-    if (!process.waitForFinished(10000))
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
         return {};
-    return {true, process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput()).simplified()};
+    }
+    return {process.exitStatus() == QProcess::NormalExit, process.exitCode(),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
-// The start of a pupil's solution: n and the n numbers read into an array.
-const char* const kReadArray = R"(#include <cstdio>
-#include <iostream>
-int main()
+struct TaskCase
 {
-    int n = 0;
-    int a[100];
-    std::cin >> n;
-    for (int i = 0; i < n; i++)
-        std::cin >> a[i];
-)";
+    QString name;
+    content::TaskTest test;
+};
 
-QString afterLabel(const QStringList& lines, const QString& label)
+// A task's statement as the pupil reads it: its lines from the first statement line to the
+// first program line.
+QString statementOf(const content::LessonContent& lesson, int task)
 {
-    for (const QString& line : lines) {
-        if (line.startsWith(label))
-            return line.mid(label.size()).trimmed();
+    const int first = lesson.Redowe_L[1].item(task).toInt();
+    const int program = lesson.Redowe_L[2].item(task).toInt();
+    return lesson.Uslowie_L[task].items().mid(first, program - first).join(QStringLiteral("\r\n"));
+}
+
+// The example of a task's statement, then the task's test cases.
+QList<TaskCase> casesOf(const content::LessonContent& lesson, int task)
+{
+    QList<TaskCase> cases;
+    if (const auto example = check::exampleIn(statementOf(lesson, task)))
+        cases.append({QStringLiteral("example"), {example->input, example->expected}});
+    for (const content::TaskTest& test : content::taskTests(task))
+        cases.append({test.input.left(30), test});
+    return cases;
+}
+
+// The names of the cases whose output differs from the expected one by the check's comparison,
+// or that end abnormally or in failure.
+QStringList failedCases(const QString& executable, const QList<TaskCase>& cases)
+{
+    QStringList failed;
+    for (const TaskCase& c : cases) {
+        const Run result = run(executable, c.test.input);
+        if (!result.finished || result.exitCode != 0 ||
+            !check::sameWords(result.output, c.test.expected))
+            failed.append(c.name);
     }
-    return {};
+    return failed;
+}
+
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
 
-// Every program and fragment the lesson shows compiles, task 1's model program solves its example,
-// and the examples of the tasks catch the typical mistakes.
+// Every program and fragment the lesson shows compiles cleanly and does what its text says, every
+// model program solves its task, and each task's example and cases tell its right programs from
+// the typical wrong ones.
 class LessonProgramsTest : public QObject
 {
     Q_OBJECT
@@ -170,17 +218,40 @@ class LessonProgramsTest : public QObject
     QTemporaryDir folder;
 
 private slots:
-    void pointExamples_compileWithoutWarnings()
+    // The input each point's text gives its program, and what the text says it prints.
+    void pointPrograms_printWhatTheTextSays_data()
     {
-        for (int point = 1; point <= 3; ++point) {
-            const QStringList programs = programsIn(lesson.Podtochki[point]);
-            QVERIFY2(!programs.isEmpty(), qPrintable(QStringLiteral("point %1").arg(point)));
-            for (int i = 0; i < programs.size(); ++i) {
-                const Compiled result = compile(
-                    programs[i], folder.filePath(QStringLiteral("point%1_%2").arg(point).arg(i)));
-                QVERIFY2(result.ok, qPrintable(programs[i] + result.diagnostics));
-            }
-        }
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("point 1") << 1 << QString()
+                                 << "Parva otsenka: 5 Posledna otsenka: 3 "
+                                    "a[0] = 5 a[1] = 6 a[2] = 5 a[3] = 6 a[4] = 3";
+        QTest::newRow("point 2") << 2 << "4 10 20 30 40"
+                                 << "Broy elementi (1-100): a[0] = a[1] = a[2] = a[3] = "
+                                    "40 30 20 10";
+        QTest::newRow("point 2, n above the size") << 2 << "101" << "Broy elementi (1-100): "
+                                                                    "Nevaliden broy!";
+        QTest::newRow("point 3") << 3 << "5 1 2 3 2 1" << "Suma: 9 Reditsata e simetrichna.";
+        QTest::newRow("point 3, not symmetric")
+            << 3 << "3 1 2 4" << "Suma: 7 Reditsata ne e simetrichna.";
+    }
+
+    void pointPrograms_printWhatTheTextSays()
+    {
+        QFETCH(int, point);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        const QStringList programs = programsIn(lesson.Podtochki[point]);
+        QCOMPARE(programs.size(), 1);
+        const QString checkedOnly = compile(kClang, programs.first(), {}).diagnostics;
+        QVERIFY2(checkedOnly.isEmpty(), qPrintable(checkedOnly));
+        const QString executable = folder.filePath(QStringLiteral("point%1").arg(point));
+        const Compiled result = compile(kGcc, programs.first(), executable);
+        QVERIFY2(result.ok, qPrintable(programs.first() + result.diagnostics));
+        const Run ran = run(executable, input);
+        QVERIFY(ran.finished);
+        QVERIFY2(check::sameWords(ran.output, output), qPrintable(ran.output));
     }
 
     // The fragments of the points and the glossary compile inside a small program. A fragment
@@ -201,93 +272,103 @@ private slots:
                     ? QStringList{}
                     : QStringList{QStringLiteral("-Werror"), QStringLiteral("-Wno-unused-variable"),
                                   QStringLiteral("-Wno-unused-but-set-variable")};
-            const Compiled result =
-                compile(wrapped(fragments[i]), folder.filePath(QStringLiteral("fragment%1").arg(i)),
-                        warnings);
-            QVERIFY2(result.ok, qPrintable(fragments[i] + QLatin1Char('\n') + result.diagnostics));
+            for (const QString& compiler : kCompilers) {
+                const Compiled result = compile(compiler, wrapped(fragments[i]), {}, warnings);
+                QVERIFY2(result.ok, qPrintable(compiler + QLatin1Char('\n') + fragments[i] +
+                                               QLatin1Char('\n') + result.diagnostics));
+            }
         }
     }
 
-    void taskOneModelProgram_solvesItsExample()
-    {
-        const QStringList sheet = lesson.Uslowie_L[1].items();
-        const QStringList program = sheet.mid(11);
-        QCOMPARE(program.size(), 23);
-        QCOMPARE(program.first(), QStringLiteral("#include<iostream>"));
-        const QString executable = folder.filePath(QStringLiteral("task1"));
-        const Compiled compiled =
-            compile(program.join(QLatin1Char('\n')) + QLatin1Char('\n'), executable);
-        QVERIFY2(compiled.ok, qPrintable(compiled.diagnostics));
-
-        const QStringList statement = sheet.mid(2, 9);
-        const QString input = afterLabel(statement, QStringLiteral("Пример:"));
-        const QString expected = afterLabel(statement, QStringLiteral("Изход:"));
-        QVERIFY(!input.isEmpty() && !expected.isEmpty());
-        const Run result = run(executable, input);
-        QVERIFY(result.finished);
-        QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.output, expected);
-    }
-
-    // A task's example must catch the typical mistake: a right solution prints the expected
-    // output, a solution with the mistake prints something else.
-    void taskExamples_tellRightFromWrong_data()
+    void modelPrograms_solveTheirTasks_data()
     {
         QTest::addColumn<int>("task");
-        QTest::addColumn<QString>("right");
-        QTest::addColumn<QString>("wrong");
-        QTest::newRow("task 2: maximum started at 0")
-            << 2
-            << QStringLiteral("int m = a[0];\nfor (int i = 1; i < n; i++) if (a[i] > m) m = a[i];\n"
-                              "std::printf(\"%d\\n\", m);")
-            << QStringLiteral("int m = 0;\nfor (int i = 0; i < n; i++) if (a[i] > m) m = a[i];\n"
-                              "std::printf(\"%d\\n\", m);");
-        QTest::newRow("task 3: minimum started at 0")
-            << 3
-            << QStringLiteral("int m = a[0];\nfor (int i = 1; i < n; i++) if (a[i] < m) m = a[i];\n"
-                              "std::printf(\"%d\\n\", m);")
-            << QStringLiteral("int m = 0;\nfor (int i = 0; i < n; i++) if (a[i] < m) m = a[i];\n"
-                              "std::printf(\"%d\\n\", m);");
-        QTest::newRow("task 4: integer division")
-            << 4
-            << QStringLiteral("int s = 0;\nfor (int i = 0; i < n; i++) s += a[i];\n"
-                              "std::printf(\"%g\\n\", double(s) / n);")
-            << QStringLiteral("int s = 0;\nfor (int i = 0; i < n; i++) s += a[i];\n"
-                              "std::printf(\"%d\\n\", s / n);");
-        QTest::newRow("task 6: integer division")
-            << 6
-            << QStringLiteral("int s = 0, k = 0;\n"
-                              "for (int i = 0; i < n; i++) if (a[i] > 0) { s += a[i]; k++; }\n"
-                              "std::printf(\"%.2f\\n\", k > 0 ? double(s) / k : 0.0);")
-            << QStringLiteral("int s = 0, k = 0;\n"
-                              "for (int i = 0; i < n; i++) if (a[i] > 0) { s += a[i]; k++; }\n"
-                              "std::printf(\"%.2f\\n\", k > 0 ? double(s / k) : 0.0);");
+        QTest::addColumn<int>("largestN");
+        for (int task = 1; task <= 15; ++task)
+            QTest::addRow("task %d", task) << task << (task == 5 ? 40 : 100);
     }
 
-    void taskExamples_tellRightFromWrong()
+    // A task's model program, as the solution box shows it, builds cleanly with both compilers,
+    // passes the example and every case, and refuses an n the array cannot hold.
+    void modelPrograms_solveTheirTasks()
     {
         QFETCH(int, task);
-        QFETCH(QString, right);
-        QFETCH(QString, wrong);
-        const QStringList statement = lesson.Uslowie_L[task].items().mid(2);
-        const QString input = afterLabel(statement, QStringLiteral("Пример:"));
-        const QString expected = afterLabel(statement, QStringLiteral("Изход:"));
-        QVERIFY(!input.isEmpty() && !expected.isEmpty());
-        const auto outputOf = [&](const QString& body,
-                                  const QString& name) -> std::optional<QString> {
-            const QString executable = folder.filePath(name.arg(task));
-            const QString source = QString::fromLatin1(kReadArray) + body + QStringLiteral("\n}\n");
-            if (!compile(source, executable).ok)
-                return std::nullopt;
-            const Run result = run(executable, input);
-            return result.finished ? std::optional(result.output) : std::nullopt;
+        QFETCH(int, largestN);
+        const QStringList lines =
+            lesson.Uslowie_L[task].items().mid(lesson.Redowe_L[2].item(task).toInt());
+        QCOMPARE(lines.value(0), QStringLiteral("#include<iostream>"));
+        const QString program = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        // With "using namespace std;" a variable named max or min clashes with std::max.
+        static const QRegularExpression stdName(QStringLiteral("\\b(max|min)\\b"));
+        QVERIFY2(!program.contains(stdName), qPrintable(program));
+
+        const QList<TaskCase> cases = casesOf(lesson, task);
+        QCOMPARE(cases.value(0).name, QStringLiteral("example"));
+        const QString checkedOnly = compile(kClang, program, {}).diagnostics;
+        QVERIFY2(checkedOnly.isEmpty(), qPrintable(checkedOnly));
+        const QString executable = folder.filePath(QStringLiteral("model%1").arg(task));
+        const Compiled compiled = compile(kGcc, program, executable);
+        QVERIFY2(compiled.ok && compiled.diagnostics.isEmpty(), qPrintable(compiled.diagnostics));
+        const QStringList failed = failedCases(executable, cases);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral(", "))));
+        for (int n : {0, largestN + 1}) {
+            const Run refused = run(executable, QString::number(n));
+            QVERIFY(refused.finished);
+            QCOMPARE(refused.exitCode, 1);
+        }
+    }
+
+    // One row a task: the folder of its right program and its typical wrong ones. The example
+    // must catch every wrong program but those listed, which only a case beyond it can catch.
+    void taskCases_tellRightFromWrong_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QStringList>("caughtByCasesOnly");
+        const QHash<int, QStringList> casesOnly = {
+            {2, {QStringLiteral("wrong_skips_last"), QStringLiteral("wrong_skips_first")}},
+            {3, {QStringLiteral("wrong_skips_first")}},
+            {6, {QStringLiteral("wrong_no_positives_check")}},
+            {7, {QStringLiteral("wrong_integer_mean")}},
         };
-        const std::optional<QString> rightOutput = outputOf(right, QStringLiteral("right%1"));
-        QVERIFY(rightOutput);
-        QCOMPARE(*rightOutput, expected);
-        const std::optional<QString> wrongOutput = outputOf(wrong, QStringLiteral("wrong%1"));
-        QVERIFY(wrongOutput);
-        QVERIFY2(*wrongOutput != expected, qPrintable(expected));
+        for (int task = 1; task <= 15; ++task)
+            QTest::addRow("task %d", task) << task << casesOnly.value(task);
+    }
+
+    void taskCases_tellRightFromWrong()
+    {
+        QFETCH(int, task);
+        QFETCH(QStringList, caughtByCasesOnly);
+        const QDir programs(QStringLiteral(LESSON_TEST_PROGRAMS "/task%1")
+                                .arg(task, 2, 10, QLatin1Char('0')));
+        const QList<TaskCase> cases = casesOf(lesson, task);
+        QCOMPARE(cases.value(0).name, QStringLiteral("example"));
+
+        const QString right = folder.filePath(QStringLiteral("right%1").arg(task));
+        const Compiled compiled =
+            compile(kGcc, fileText(programs.filePath(QStringLiteral("right.cpp"))),
+                    right);
+        QVERIFY2(compiled.ok, qPrintable(compiled.diagnostics));
+        const QStringList rightFailed = failedCases(right, cases);
+        QVERIFY2(rightFailed.isEmpty(), qPrintable(rightFailed.join(QStringLiteral(", "))));
+
+        const QStringList wrongs =
+            programs.entryList({QStringLiteral("wrong_*.cpp")}, QDir::Files, QDir::Name);
+        QVERIFY(!wrongs.isEmpty());
+        for (const QString& name : caughtByCasesOnly)
+            QVERIFY2(wrongs.contains(name + QStringLiteral(".cpp")), qPrintable(name));
+        for (const QString& file : wrongs) {
+            const QString name = QFileInfo(file).completeBaseName();
+            const QString wrong = folder.filePath(QStringLiteral("%1_%2").arg(name).arg(task));
+            // A wrong program may warn; what it prints is the point.
+            const Compiled built =
+                compile(kGcc, fileText(programs.filePath(file)), wrong, {});
+            QVERIFY2(built.ok, qPrintable(name + built.diagnostics));
+            const QStringList failed = failedCases(wrong, cases);
+            if (caughtByCasesOnly.contains(name))
+                QVERIFY2(!failed.isEmpty(), qPrintable(name));
+            else
+                QVERIFY2(failed.contains(QStringLiteral("example")), qPrintable(name));
+        }
     }
 };
 

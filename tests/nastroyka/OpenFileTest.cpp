@@ -78,9 +78,9 @@ private slots:
         QTableView* plan = access.planTable();
         const qsizetype length = WindowDriver::facts().pointLengths[0];
         QCOMPARE(WindowDriver::cell(plan, 0, nastroyka::PlanTableModel::Factor),
-                 QStringLiteral("3"));
+                 QStringLiteral("7"));
         QCOMPARE(WindowDriver::cell(plan, 0, nastroyka::PlanTableModel::Seconds),
-                 QString::number(double(length * 3) / 100 + 2, 'f', QLocale::FloatingPointShortest)
+                 QString::number(double(length * 7) / 100 + 2, 'f', QLocale::FloatingPointShortest)
                      .replace(QLatin1Char('.'), QLatin1Char(',')));
 
         QVERIFY(driver.window.windowTitle().startsWith(QDir::toNativeSeparators(file)));

@@ -119,11 +119,15 @@ private slots:
                      qPrintable(QString::number(task)));
             QVERIFY2(hint * 4 >= limit && hint * 5 <= limit * 2, qPrintable(QString::number(task)));
         }
+        // A pupil reads about 150 words a minute, and a word with its blank takes about six
+        // characters: each point is viewed as long as 130 to 170 words a minute take.
         for (int point = 1; point <= facts().pointLengths.size(); ++point) {
-            const double seconds = static_cast<double>(facts().pointLengths[point - 1]) *
-                                       valueOf(records, Kind::ReadingFactor, point) / 100 +
-                                   2;
-            QVERIFY2(seconds >= 60 && seconds <= 120, qPrintable(QString::number(seconds)));
+            const double length = static_cast<double>(facts().pointLengths[point - 1]);
+            const double seconds =
+                length * valueOf(records, Kind::ReadingFactor, point) / 100 + 2;
+            const double wordsPerMinute = length / 6 / seconds * 60;
+            QVERIFY2(wordsPerMinute >= 130 && wordsPerMinute <= 170,
+                     qPrintable(QString::number(wordsPerMinute)));
         }
     }
 

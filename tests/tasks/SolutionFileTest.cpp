@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray::fromHex("c4e00d0a6e"));
     }
 
-    // The statement box of task 2 is its four lines and five empty ones.
+    // The statement box of task 2 is its nine statement lines, the last ones empty.
     void statementAndAnswer_ofTask2()
     {
         const content::LessonContent lesson = content::builtInLesson();
@@ -113,20 +113,14 @@ private slots:
             tasks::WriteSolutionFile(path, SolutionKind::StatementAndAnswer, boxes);
         QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
 
-        const QStringList expected = {QStringLiteral("Условие на задачата:"),
-                                      QString(),
-                                      sheet.item(2),
-                                      sheet.item(3),
-                                      sheet.item(4),
-                                      sheet.item(5),
-                                      QString(),
-                                      QString(),
-                                      QString(),
-                                      QString(),
-                                      QStringLiteral("Представено решение:"),
-                                      QStringLiteral("cout << max;")};
+        const QStringList statement = sheet.items().mid(2, 9);
+        QVERIFY(!statement.first().isEmpty());
+        QCOMPARE(statement.last(), QString());
+        const QStringList expected = QStringList{QStringLiteral("Условие на задачата:"), QString()} +
+                                     statement.mid(0, 8) +
+                                     QStringList{QStringLiteral("Представено решение:"),
+                                                 QStringLiteral("cout << max;")};
         QCOMPARE(fromWindows1251(readBytes(path)).split(QStringLiteral("\r\n")), expected);
-        QVERIFY(!sheet.item(5).isEmpty());
     }
 
     void saveAgain_replacesEarlierKind()

@@ -22,8 +22,8 @@ private slots:
     {
         QTest::addColumn<int>("task");
         QTest::addColumn<int>("filledLines");
-        QTest::newRow("task 1: its statement, then empty lines") << 1 << 6;
-        QTest::newRow("task 2: four lines, then five empty ones") << 2 << 4;
+        QTest::newRow("task 1: its statement, then empty lines") << 1 << 7;
+        QTest::newRow("task 2: five lines, then four empty ones") << 2 << 5;
         QTest::newRow("task 16: an empty sheet") << 16 << 0;
         QTest::newRow("task 36: no sheet at all") << 36 << 0;
     }
@@ -49,7 +49,7 @@ private slots:
         QTest::addColumn<int>("task");
         QTest::addColumn<int>("programLines");
         QTest::newRow("task 1: its 23-line program") << 1 << 23;
-        QTest::newRow("task 2: no program") << 2 << 0;
+        QTest::newRow("task 2: its 24-line program") << 2 << 24;
         QTest::newRow("task 36: no sheet") << 36 << 0;
     }
 

@@ -138,15 +138,13 @@ private slots:
         QVERIFY(driver.answerLocked());
     }
 
-    // A lesson whose task 2 has a model program: without flag 6 the pupil never sees it, not
-    // when the time runs out and not when the run-out task is chosen again.
+    // Task 2 has a model program: without flag 6 the pupil never sees it, not when the time
+    // runs out and not when the run-out task is chosen again.
     void refusedModelProgram_staysHiddenWhenChosenAgain()
     {
         TasksDriver driver;
         driver.open();
-        core::TextList& sheet = driver.content().Uslowie_L[2];
-        sheet.add(QStringLiteral("int main() { return 0; }"));
-        driver.content().Redowe_L[2].setItem(2, QString::number(sheet.count() - 1));
+        QVERIFY(!modelProgram(driver.content(), 2).isEmpty());
         QVERIFY(driver.clickTask(2));
         driver.tick(3001, 1000);
         QVERIFY(driver.answerLocked());

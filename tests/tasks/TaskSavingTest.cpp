@@ -50,13 +50,14 @@ private slots:
         QTest::addColumn<QString>("text"); // the file's text, written in Windows-1251
 
         const content::LessonContent lesson = content::builtInLesson();
-        const QStringList task2 = lesson.Uslowie_L[2].items().mid(2, 4);
-        QCOMPARE(task2.size(), 4);
-        // The statement: an empty line, four lines, four empty lines.
+        const QStringList task2 = lesson.Uslowie_L[2].items().mid(2, 9);
+        QCOMPARE(task2.size(), 9);
+        QCOMPARE(task2.last(), QString());
+        // The statement: an empty line, then its nine lines, of which the last ones are empty.
         QTest::newRow("statement and answer")
             << 2 << kAnswer << qint64(0) << 1 << "ZEB1_02.TXT"
             << QStringLiteral("Условие на задачата:\r\n\r\n") + task2.join(QStringLiteral("\r\n")) +
-                   QStringLiteral("\r\n\r\n\r\n\r\n\r\nПредставено решение:\r\n") + kAnswerCrLf;
+                   QStringLiteral("Представено решение:\r\n") + kAnswerCrLf;
         QTest::newRow("answer only")
             << 1 << kAnswer << qint64(0) << 2 << "ZEB1_01.TXT" << kAnswerCrLf;
         QTest::newRow("empty answer") << 1 << "" << qint64(0) << 2 << "ZEB1_01.TXT"

@@ -48,10 +48,13 @@ private slots:
                  fixture.content().Grafika_G[1].source());
     }
 
+    // A sheet of six items, shorter than its line ranges: the items past its end read as empty.
     void sixItemSheet_readsFourLinesAndFiveEmptyOnes()
     {
         LessonFixture fixture;
         tasks::TasksWindow& tasks = openTasks(fixture);
+        core::TextList& shortSheet = fixture.content().Uslowie_L[2];
+        shortSheet = core::TextList(shortSheet.items().mid(0, 6));
         fixture.platform.answers = {core::Button::Yes};
         controls(tasks).List_Un[1]->select(1);
         const QStringList sheet = fixture.content().Uslowie_L[2].items();

@@ -1,0 +1,17 @@
+// Compares every element with the first instead of the maximum so far.
+#include <iostream>
+using namespace std;
+
+int main()
+{
+    int n;
+    int a[100];
+    cin >> n;
+    for (int i = 0; i < n; i++)
+        cin >> a[i];
+    int maxV = a[0];
+    for (int i = 1; i < n; i++)
+        if (a[i] > a[0]) maxV = a[i];
+    cout << maxV << endl;
+    return 0;
+}

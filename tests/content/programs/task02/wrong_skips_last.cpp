@@ -1,0 +1,17 @@
+// Never looks at the last element.
+#include <iostream>
+using namespace std;
+
+int main()
+{
+    int n;
+    int a[100];
+    cin >> n;
+    for (int i = 0; i < n; i++)
+        cin >> a[i];
+    int maxV = a[0];
+    for (int i = 1; i < n - 1; i++)
+        if (a[i] > maxV) maxV = a[i];
+    cout << maxV << endl;
+    return 0;
+}

@@ -1,0 +1,19 @@
+// Stores the quotient of whole numbers in a double.
+#include <iostream>
+#include <iomanip>
+using namespace std;
+
+int main()
+{
+    int n;
+    int a[100];
+    cin >> n;
+    for (int i = 0; i < n; i++)
+        cin >> a[i];
+    int s = 0;
+    for (int i = 0; i < n; i++)
+        s += a[i];
+    double avg = s / n;
+    cout << fixed << setprecision(2) << avg << endl;
+    return 0;
+}

@@ -1,0 +1,17 @@
+// Adds only the negative elements, turned positive.
+#include <iostream>
+using namespace std;
+
+int main()
+{
+    int n;
+    int a[100];
+    cin >> n;
+    for (int i = 0; i < n; i++)
+        cin >> a[i];
+    int s = 0;
+    for (int i = 0; i < n; i++)
+        if (a[i] < 0) s -= a[i];
+    cout << s << endl;
+    return 0;
+}

@@ -1,0 +1,19 @@
+// Tests divisibility by the digit.
+#include <iostream>
+using namespace std;
+
+int main()
+{
+    int n;
+    int a[100];
+    cin >> n;
+    for (int i = 0; i < n; i++)
+        cin >> a[i];
+    int c;
+    cin >> c;
+    for (int i = 0; i < n; i++) {
+        if (a[i] % c == 0) cout << a[i] << " ";
+    }
+    cout << endl;
+    return 0;
+}
