@@ -5,6 +5,7 @@
 
 #include "appearance/ColourScheme.h"
 #include "check/engine/CompilerLookup.h"
+#include "check/engine/Sandbox.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
 #include "ui/FormWindow.h"
@@ -165,6 +166,7 @@ private:
     TasksHost& m_host;
     TaskClock m_taskClock;
     check::Compiler m_compiler;
+    check::Sandbox m_sandbox;
 };
 
 // Client area of the tasks window as designed, in twips.
