@@ -104,7 +104,15 @@ bool handOver(const QString& path)
 {
     if (!runsAsRoot())
         return true;
-    return ::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
+    if (::chown(QFile::encodeName(path).constData(), kNobody, kNobody) != 0)
+        return false;
+    // "nobody" must also pass through every folder above it.
+    for (QDir folder = QFileInfo(path).absoluteDir(); !folder.isRoot(); folder.cdUp()) {
+        const QFileInfo above(folder.path());
+        if (above.ownerId() != kNobody && !above.permission(QFile::ExeOther))
+            return false;
+    }
+    return true;
 }
 
 qint64 processCap(qint64 room)

@@ -26,7 +26,8 @@ struct ChildLimits
 void confineChild(QProcess& process, const ChildLimits& limits);
 
 // Gives a file or folder that a confined child must write or read to the user it runs as;
-// nothing to do unless the lesson runs as root. Returns whether the child can use it.
+// nothing to do unless the lesson runs as root. Returns whether the child can use it: as
+// "nobody" it must also be let through every folder above.
 bool handOver(const QString& path);
 
 // A process cap that leaves a confined child `room` more processes than its user runs now:

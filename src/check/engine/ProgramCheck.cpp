@@ -93,8 +93,9 @@ void ProgramCheck::start()
     }
     if (!handOver(m_folder->path()) || !handOver(sourcePath)) {
         finish(resultOf(Verdict::NotRun,
-                        QStringLiteral("Временната папка не може да се даде на потребителя "
-                                       "nobody, с чиито права се проверява програмата.")));
+                        QStringLiteral("Временната папка „%1“ не е достъпна за потребителя "
+                                       "nobody, с чиито права се проверява програмата.")
+                            .arg(QDir::toNativeSeparators(m_folder->path()))));
         return;
     }
     compile();
