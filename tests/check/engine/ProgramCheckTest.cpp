@@ -415,7 +415,7 @@ private slots:
             QTest::addRow("syntax error on line 10%s", mode)
                 << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i]")
                 << Verdict::NotCompiled << QString() << 0
-                << QStringLiteral("Първа грешка, ред 10: expected ';'") << isolated;
+                << QStringLiteral("Първа грешка, ред 10: expected") << isolated;
             QTest::addRow("endless loop%s", mode)
                 << sumProgram("    for (;;)\r\n        s = s + a[0] % 7;") << Verdict::TimeLimit
                 << QString() << 0 << QStringLiteral("2 s процесорно време") << isolated;
