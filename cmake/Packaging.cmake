@@ -25,8 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are designed in Times New Roman; Liberation Serif has the same metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-# Qt's own dialog buttons in Bulgarian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own dialog buttons in Bulgarian; the sandbox "Проверка" runs the pupil's program in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, bubblewrap")
 # "Проверка" compiles the pupil's program with the system's C++ compiler.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS g++)
 set(CPACK_STRIP_FILES ON)

@@ -24,6 +24,7 @@ for needed in fonts-liberation libqt6widgets6 libstdc++6; do
   field Depends | grep -qw "$needed" || fail "Depends lacks $needed: $(field Depends)"
 done
 field Recommends | grep -qw qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n"
+field Recommends | grep -qw bubblewrap || fail "Recommends lacks bubblewrap"
 field Suggests | grep -qwF g++ || fail "Suggests lacks g++"
 
 root="$scratch/root"
