@@ -115,13 +115,15 @@ void ProgramCheck::startConfined(QProcess& process, const QString& program,
 void ProgramCheck::compile()
 {
     setStage(Stage::Compiling);
+    // Counted once: the user's processes hardly change between the cases.
+    m_processCap = processCap(m_limits.processes);
     m_deadline.start(m_limits.compileSeconds * 1000);
     startConfined(m_compilerProcess, m_tools.compiler,
                   {QStringLiteral("-std=c++17"), QStringLiteral("-Wall"), QStringLiteral("-Wextra"),
                    QStringLiteral("-O0"), QStringLiteral("-fno-diagnostics-color"),
                    QStringLiteral("-o"), kProgramName, kSourceName},
                   {m_limits.compileSeconds, m_limits.compileMemoryBytes,
-                   m_limits.compileMemoryBytes, processCap(m_limits.processes)});
+                   m_limits.compileMemoryBytes, m_processCap});
 }
 
 void ProgramCheck::compilerEnded(int exitCode, QProcess::ExitStatus status)
@@ -160,8 +162,7 @@ void ProgramCheck::runCase()
                                 : QString::fromLatin1(kSandboxFolder) + QLatin1Char('/') +
                                       kProgramName;
     startConfined(m_program, program, {},
-                  {m_limits.cpuSeconds, m_limits.memoryBytes, m_limits.outputBytes,
-                   processCap(m_limits.processes)});
+                  {m_limits.cpuSeconds, m_limits.memoryBytes, m_limits.outputBytes, m_processCap});
 }
 
 void ProgramCheck::readOutput()
