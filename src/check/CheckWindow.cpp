@@ -103,7 +103,7 @@ void CheckWindow::dropCheck()
 
 // The case whose input and output the window shows: the statement's example, or another test.
 void CheckWindow::showCase(int number, const QString& title, const QString& caseInput,
-                          const QString& caseExpected)
+                           const QString& caseExpected)
 {
     caseLine->setText(title);
     caseLine->setVisible(!title.isEmpty());

@@ -46,7 +46,8 @@ public:
     class TestAccess;
 
 private:
-    void showCase(int number, const QString& title, const QString& caseInput, const QString& caseExpected);
+    void showCase(int number, const QString& title, const QString& caseInput,
+                  const QString& caseExpected);
     void showStage(ProgramCheck::Stage stage);
     void showResult(const CheckResult& result);
     void dropCheck();

@@ -320,8 +320,8 @@ int runSetup(const QStringList& arguments, QTextStream& out, QTextStream& err)
         QStringList names = arguments.mid(1);
         const bool demandsSandbox = names.removeAll(QStringLiteral("--izolirano")) > 0;
         if (names.size() == 2)
-            return checkProgram(content::builtInLesson(), {names[0], names[1], demandsSandbox},
-                                out, err);
+            return checkProgram(content::builtInLesson(), {names[0], names[1], demandsSandbox}, out,
+                                err);
     }
     if (!arguments.isEmpty())
         err << QStringLiteral("Неизвестна команда или грешен брой имена на файлове: %1\n")

@@ -75,14 +75,14 @@ int checkProgram(const content::LessonContent& lesson, const ProgramCommand& com
     }
     const check::Sandbox sandbox = check::findSandbox(environment);
     if (!sandbox.available() && command.demandsSandbox) {
-        err << QStringLiteral("Програмата не се проверява без изолация: %1\n")
-                   .arg(sandbox.problem);
+        err << QStringLiteral("Програмата не се проверява без изолация: %1\n").arg(sandbox.problem);
         return kNotChecked;
     }
     QList<check::TaskExample> further;
     for (const content::TaskTest& test : content::taskTests(task))
         further.append({test.input, test.expected});
-    const std::optional<check::TaskCases> cases = check::casesOf(statementOf(lesson, task), further);
+    const std::optional<check::TaskCases> cases =
+        check::casesOf(statementOf(lesson, task), further);
     if (!cases) {
         err << QStringLiteral("Условието на задача %1 няма пример.\n").arg(task);
         return kNotChecked;

@@ -10,8 +10,8 @@ namespace setup {
 // How a check from the command line is asked for.
 struct ProgramCommand
 {
-    QString task;          // the task's number as typed
-    QString sourcePath;    // the pupil's program
+    QString task;                // the task's number as typed
+    QString sourcePath;          // the pupil's program
     bool demandsSandbox = false; // refuse to check without the sandbox
 };
 

@@ -70,8 +70,8 @@ void TasksWindow::mnu_Prowerka_Click()
         statementText(m_lesson, CurrentTask, SettingFlag(kScrambledTexts) == 1), further);
     if (!m_compiler.found() || !cases)
         return;
-    m_host.checkWindow().start({m_compiler.program, m_sandbox.program},
-                               Text_Un[kAnswerBox]->text(), *cases);
+    m_host.checkWindow().start({m_compiler.program, m_sandbox.program}, Text_Un[kAnswerBox]->text(),
+                               *cases);
 }
 
 } // namespace tasks

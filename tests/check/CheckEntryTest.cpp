@@ -214,8 +214,9 @@ private slots:
                                   QStringLiteral("Програмата не се компилира."), kCheckTimeout);
         QVERIFY(controls(window).messages->isVisible());
         // The first error on top, with the line the pupil sees.
-        QVERIFY2(shown(controls(window).messages).startsWith(QStringLiteral("Първа грешка, ред 20:")),
-                 qPrintable(shown(controls(window).messages)));
+        QVERIFY2(
+            shown(controls(window).messages).startsWith(QStringLiteral("Първа грешка, ред 20:")),
+            qPrintable(shown(controls(window).messages)));
         QVERIFY(shown(controls(window).messages).contains(QStringLiteral("program.cpp:20:")));
     }
 

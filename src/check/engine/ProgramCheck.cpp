@@ -157,10 +157,9 @@ void ProgramCheck::runCase()
     m_outputCut = false;
     m_timedOut = false;
     m_leader = 0;
-    const QString program = m_tools.sandbox.isEmpty()
-                                ? m_folder->filePath(kProgramName)
-                                : QString::fromLatin1(kSandboxFolder) + QLatin1Char('/') +
-                                      kProgramName;
+    const QString program = m_tools.sandbox.isEmpty() ? m_folder->filePath(kProgramName)
+                                                      : QString::fromLatin1(kSandboxFolder) +
+                                                            QLatin1Char('/') + kProgramName;
     startConfined(m_program, program, {},
                   {m_limits.cpuSeconds, m_limits.memoryBytes, m_limits.outputBytes, m_processCap});
 }

@@ -83,8 +83,8 @@ private:
     bool m_cancelled = false;
     bool m_timedOut = false;
     bool m_outputCut = false;
-    qsizetype m_case = 0;  // the case that runs, from 0
-    qint64 m_leader = 0; // the running program's process id, which leads its group
+    qsizetype m_case = 0; // the case that runs, from 0
+    qint64 m_leader = 0;  // the running program's process id, which leads its group
     qint64 m_processCap = 0;
     QByteArray m_messages;
     QByteArray m_output;

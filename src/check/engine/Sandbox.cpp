@@ -25,8 +25,8 @@ void addSystem(QStringList& arguments)
             arguments << QStringLiteral("--ro-bind") << path << path;
     }
     // The dynamic linker's cache and the alternatives that name the compiler; nothing else of /etc.
-    for (const char* file : {"/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d",
-                             "/etc/alternatives"})
+    for (const char* file :
+         {"/etc/ld.so.cache", "/etc/ld.so.conf", "/etc/ld.so.conf.d", "/etc/alternatives"})
         arguments << QStringLiteral("--ro-bind-try") << QString::fromLatin1(file)
                   << QString::fromLatin1(file);
 }
@@ -37,9 +37,9 @@ QStringList sandboxArguments(const QString& folder, const QString& program,
                              const QStringList& arguments)
 {
     const QString inside = QString::fromLatin1(kSandboxFolder);
-    QStringList result{QStringLiteral("--unshare-user"), QStringLiteral("--unshare-pid"),
-                       QStringLiteral("--unshare-net"),  QStringLiteral("--unshare-ipc"),
-                       QStringLiteral("--unshare-uts"),  QStringLiteral("--unshare-cgroup-try"),
+    QStringList result{QStringLiteral("--unshare-user"),    QStringLiteral("--unshare-pid"),
+                       QStringLiteral("--unshare-net"),     QStringLiteral("--unshare-ipc"),
+                       QStringLiteral("--unshare-uts"),     QStringLiteral("--unshare-cgroup-try"),
                        QStringLiteral("--die-with-parent"), QStringLiteral("--new-session")};
     addSystem(result);
     // A compiler installed outside /usr is seen where it lies, read-only.
@@ -51,10 +51,11 @@ QStringList sandboxArguments(const QString& folder, const QString& program,
     result << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev")
            << QStringLiteral("/dev") << QStringLiteral("--bind") << folder << inside
            << QStringLiteral("--chdir") << inside << QStringLiteral("--clearenv")
-           << QStringLiteral("--setenv") << QStringLiteral("PATH") << QStringLiteral("/usr/bin:/bin")
-           << QStringLiteral("--setenv") << QStringLiteral("TMPDIR") << inside
-           << QStringLiteral("--setenv") << QStringLiteral("LANG") << QStringLiteral("C.UTF-8")
-           << QStringLiteral("--") << program << arguments;
+           << QStringLiteral("--setenv") << QStringLiteral("PATH")
+           << QStringLiteral("/usr/bin:/bin") << QStringLiteral("--setenv")
+           << QStringLiteral("TMPDIR") << inside << QStringLiteral("--setenv")
+           << QStringLiteral("LANG") << QStringLiteral("C.UTF-8") << QStringLiteral("--") << program
+           << arguments;
     return result;
 }
 

@@ -173,8 +173,7 @@ private slots:
         // Checks leave their folders here, so a test can see that nothing is left behind.
         QVERIFY(temporaryFolders.isValid());
         // Run as root, the check works as "nobody", who must pass through.
-        QVERIFY(QFile::setPermissions(temporaryFolders.path(),
-                                      QFile::Permissions(0x7711)));
+        QVERIFY(QFile::setPermissions(temporaryFolders.path(), QFile::Permissions(0x7711)));
         qputenv("TMPDIR", temporaryFolders.path().toLocal8Bit());
     }
 
@@ -239,28 +238,36 @@ private slots:
         QTest::addColumn<check::OutputMatch>("match");
         QTest::addColumn<QString>("extra");
         using check::OutputMatch;
-        QTest::newRow("trailing zeros") << "4.80\n" << "4.8" << 0 << OutputMatch::Same << QString();
-        QTest::newRow("more trailing zeros") << "4.800" << "4.80" << 0 << OutputMatch::Same
-                                             << QString();
-        QTest::newRow("whole and fraction") << "5" << "5.5" << 0 << OutputMatch::Differs
-                                            << QString();
-        QTest::newRow("whole as decimal") << "5.0" << "5" << 0 << OutputMatch::Same << QString();
+        QTest::newRow("trailing zeros") << "4.80\n"
+                                        << "4.8" << 0 << OutputMatch::Same << QString();
+        QTest::newRow("more trailing zeros") << "4.800"
+                                             << "4.80" << 0 << OutputMatch::Same << QString();
+        QTest::newRow("whole and fraction") << "5"
+                                            << "5.5" << 0 << OutputMatch::Differs << QString();
+        QTest::newRow("whole as decimal") << "5.0"
+                                          << "5" << 0 << OutputMatch::Same << QString();
         QTest::newRow("leading zeros, negative zero")
-            << "007 -0.0" << "7 0" << 0 << OutputMatch::Same << QString();
-        QTest::newRow("sign") << "-25" << "25" << 0 << OutputMatch::Differs << QString();
-        QTest::newRow("words exactly") << "Da" << "da" << 0 << OutputMatch::Differs << QString();
+            << "007 -0.0"
+            << "7 0" << 0 << OutputMatch::Same << QString();
+        QTest::newRow("sign") << "-25"
+                              << "25" << 0 << OutputMatch::Differs << QString();
+        QTest::newRow("words exactly") << "Da"
+                                       << "da" << 0 << OutputMatch::Differs << QString();
         QTest::newRow("task fixes two decimals")
-            << "4.8" << "4.80" << 2 << OutputMatch::OtherDecimals << QString();
-        QTest::newRow("two decimals kept") << "4.80" << "4.80" << 2 << OutputMatch::Same
-                                           << QString();
+            << "4.8"
+            << "4.80" << 2 << OutputMatch::OtherDecimals << QString();
+        QTest::newRow("two decimals kept") << "4.80"
+                                           << "4.80" << 2 << OutputMatch::Same << QString();
         QTest::newRow("wrong value with other decimals")
-            << "4.7" << "4.80" << 2 << OutputMatch::Differs << QString();
+            << "4.7"
+            << "4.80" << 2 << OutputMatch::Differs << QString();
         QTest::newRow("prompts before the result")
-            << "Vavedete n: Suma:\n25\n" << "25" << 0 << OutputMatch::ExtraBefore
-            << "Vavedete n: Suma:";
-        QTest::newRow("text after the result")
-            << "25 gotovo" << "25" << 0 << OutputMatch::Differs << QString();
-        QTest::newRow("nothing printed") << "" << "25" << 0 << OutputMatch::Differs << QString();
+            << "Vavedete n: Suma:\n25\n"
+            << "25" << 0 << OutputMatch::ExtraBefore << "Vavedete n: Suma:";
+        QTest::newRow("text after the result") << "25 gotovo"
+                                               << "25" << 0 << OutputMatch::Differs << QString();
+        QTest::newRow("nothing printed") << ""
+                                         << "25" << 0 << OutputMatch::Differs << QString();
     }
 
     void outputs_compareAsATeacherWould()
@@ -309,10 +316,10 @@ private slots:
         QTest::addColumn<int>("caseNumber");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("verdictLine");
-        QTest::newRow("right")
-            << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i];")
-            << Verdict::Matches << 3 << QStringLiteral("-3")
-            << QStringLiteral("Всички 3 теста минаха");
+        QTest::newRow("right") << sumProgram(
+                                      "    for (int i = 0; i < n; i++)\r\n        s = s + a[i];")
+                               << Verdict::Matches << 3 << QStringLiteral("-3")
+                               << QStringLiteral("Всички 3 теста минаха");
         QTest::newRow("passes the example only")
             << program("    std::cout << 25;") << Verdict::Differs << 2 << QStringLiteral("25")
             << QStringLiteral("Изходът се различава от очаквания при тест 2 от 3.");
@@ -330,9 +337,9 @@ private slots:
         QFETCH(int, caseNumber);
         QFETCH(QString, output);
         QFETCH(QString, verdictLine);
-        const check::TaskCases cases{
-            {kTask1, {QStringLiteral("1 7"), QStringLiteral("7")},
-             {QStringLiteral("3 -1 -1 -1"), QStringLiteral("-3")}}};
+        const check::TaskCases cases{{kTask1,
+                                      {QStringLiteral("1 7"), QStringLiteral("7")},
+                                      {QStringLiteral("3 -1 -1 -1"), QStringLiteral("-3")}}};
         const CheckResult result = checkOf(source, sandbox.available(), cases);
         QCOMPARE(result.verdict, verdict);
         QCOMPARE(result.caseCount, 3);
@@ -402,7 +409,7 @@ private slots:
         QTest::addColumn<Verdict>("verdict");
         QTest::addColumn<QString>("output"); // the words the program printed
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("seen"); // in the compiler's messages or the detail line
+        QTest::addColumn<QString>("seen");  // in the compiler's messages or the detail line
         QTest::addColumn<bool>("isolated"); // inside the sandbox, or under the limits alone
         for (const bool isolated : {false, true}) {
             const char* mode = isolated ? ", isolated" : "";
@@ -420,8 +427,8 @@ private slots:
                 << sumProgram("    for (;;)\r\n        s = s + a[0] % 7;") << Verdict::TimeLimit
                 << QString() << 0 << QStringLiteral("2 s процесорно време") << isolated;
             QTest::addRow("sleeps past the wall time%s", mode)
-                << program("    sleep(60);\n    std::cout << 25;") << Verdict::TimeLimit << QString()
-                << 0 << QStringLiteral("5 s общо") << isolated;
+                << program("    sleep(60);\n    std::cout << 25;") << Verdict::TimeLimit
+                << QString() << 0 << QStringLiteral("5 s общо") << isolated;
             QTest::addRow("prints without end%s", mode)
                 << program("    for (;;)\n        std::cout << \"25 \";") << Verdict::Differs
                 << QString() << 0 << QStringLiteral("64 KiB") << isolated;
@@ -435,7 +442,8 @@ private slots:
                 << Verdict::Failed << QStringLiteral("25") << 3 << QString() << isolated;
             QTest::addRow("memory not its own%s", mode)
                 << program("    volatile int* p = nullptr;\n    *p = 25;") << Verdict::Failed
-                << QString() << 128 + SIGSEGV << QStringLiteral("извън границите на масива") << isolated;
+                << QString() << 128 + SIGSEGV << QStringLiteral("извън границите на масива")
+                << isolated;
             QTest::addRow("array beyond the memory limit%s", mode)
                 << program("    static int a[100000000];\n    a[12345] = 25;\n"
                            "    std::cout << a[12345];")
@@ -444,7 +452,8 @@ private slots:
             QTest::addRow("beyond the memory limit%s", mode)
                 << program("    std::vector<char> big(size_t(512) << 20, 1);\n"
                            "    std::cout << int(big[12345]);")
-                << Verdict::Failed << QString() << 128 + SIGABRT << QStringLiteral("липса на памет") << isolated;
+                << Verdict::Failed << QString() << 128 + SIGABRT << QStringLiteral("липса на памет")
+                << isolated;
             QTest::addRow("inherits no descriptor%s", mode)
                 << program("    int open = 0;\n    for (int fd = 3; fd < 1024; ++fd)\n"
                            "        open += fcntl(fd, F_GETFD) != -1;\n    std::cout << open;")
@@ -558,8 +567,7 @@ private slots:
         QVERIFY(QDir::setCurrent(lesson.path()));
 
         const QString input = QStringLiteral("%1 %2").arg(lesson.path()).arg(listener.port());
-        const CheckResult result =
-            checkOf(source, true, {{{input, QStringLiteral("ok")}}});
+        const CheckResult result = checkOf(source, true, {{{input, QStringLiteral("ok")}}});
         QDir::setCurrent(current);
 
         QVERIFY2(result.verdict == verdict,
@@ -603,8 +611,8 @@ private slots:
     {
         if (!compiler.found())
             QSKIP(qPrintable(QStringLiteral("no C++ compiler installed: ") + compiler.problem));
-        auto* check = new ProgramCheck({compiler.program, {}}, program("    for (;;) sleep(1);"),
-                                       {{kTask1}});
+        auto* check =
+            new ProgramCheck({compiler.program, {}}, program("    for (;;) sleep(1);"), {{kTask1}});
         QSignalSpy stages(check, &ProgramCheck::stageChanged);
         QSignalSpy finished(check, &ProgramCheck::finished);
         QSignalSpy destroyed(check, &QObject::destroyed);
