@@ -1,13 +1,15 @@
 // The lesson's resident memory right after start-up and after a whole lesson: every point of
-// the plan with its picture in the full-size window, every information entry, every lesson
-// picture at full size, the tasks window with every term and every task, and back.
-// `--bare` measures an empty window of the lesson window's size instead, for comparison.
-// Run it through benchmarks/measure-memory, in a folder that holds a configuration file.
+// the plan with its picture in the full-size window, every information entry, the focus view
+// and the colour and font dialog, every lesson picture at full size, the tasks window with
+// every term and every task, the level and type window and the focus view from there, and
+// back. Run it through benchmarks/measure-memory, in a folder that holds a configuration file.
 
+#include "app/ProgramIcon.h"
 #include "SilentPlatform.h"
 #include "WindowAccess.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
+#include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/PictureWindow.h"
 
@@ -70,6 +72,13 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
         window.awtori_Click(entry);
         settle();
     }
+    window.mnu_Fokus_Click();
+    settle();
+    run.focusWindow().hide();
+    window.mnu_Cwqt_Click();
+    settle();
+    testing_support::colourDialog(run)->close();
+    settle();
     const content::LessonContent& lesson = run.content();
     for (std::size_t number = 1; number < lesson.Grafika_G.size(); ++number)
         showFullSize(run, lesson.Grafika_G[number]);
@@ -85,6 +94,12 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
             settle();
         }
     }
+    controls(tasks).mnu_Tip_Wid->trigger();
+    settle();
+    run.levelWindow().hide();
+    tasks.mnu_Pylen_Ekran_Click();
+    settle();
+    run.focusWindow().hide();
     tasks.mnu_IzhodN_Click();
 }
 
@@ -93,14 +108,8 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    app::setLessonIcon();
     SilentPlatform platform(QDir::currentPath());
-    if (application.arguments().contains(QStringLiteral("--bare"))) {
-        QWidget window;
-        window.resize(792, 546 + 20); // the lesson window's client area and its menu bar
-        window.show();
-        report("bare window:");
-        return 0;
-    }
     lesson::LessonRun run(platform);
     lesson::LessonWindow& window = run.lessonWindow();
     window.show();

@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const content::LessonContent& builtIn = fuzz::builtInLesson();
+    // The tables as built in do not depend on the input: taken once.
+    static const QList<QStringList> builtInTables = textTables(builtIn);
     content::LessonContent lesson = builtIn;
     const settings::ConfigOutcome outcome = settings::applyLessonConfig(lesson, file);
     const bool accepted = outcome.result == settings::ConfigResult::Applied;
@@ -50,12 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 .arg(listed(problems)));
 
     if (!accepted) {
-        // Only another lesson's file leaves a trace: its code, for the teacher to see.
-        content::LessonContent expected = builtIn;
+        // Only another lesson's file leaves a trace: its code, for the teacher to see. With
+        // the code as built in again, every table must be as built in.
         if (outcome.result == settings::ConfigResult::WrongLessonCode)
-            expected.List_Ur[3].setItem(content::table::kServiceCode,
-                                        lesson.List_Ur[3].item(content::table::kServiceCode));
-        require(textTables(lesson) == textTables(expected), "a refused file changes no table");
+            lesson.List_Ur[3].setItem(content::table::kServiceCode,
+                                      builtIn.List_Ur[3].item(content::table::kServiceCode));
+        require(textTables(lesson) == builtInTables, "a refused file changes no table");
         return 0;
     }
 
@@ -65,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray written = textRoundTrip(file);
     if (problems.isEmpty())
         require(written == file, "a clean file survives read, text, write byte for byte");
-    require(textRoundTrip(written) == written, "a written file survives read, text, write");
+    else
+        require(textRoundTrip(written) == written, "a written file survives read, text, write");
     content::LessonContent again = builtIn;
     require(settings::applyLessonConfig(again, written).result == settings::ConfigResult::Applied &&
                 textTables(again) == textTables(lesson),

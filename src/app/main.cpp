@@ -1,3 +1,4 @@
+#include "app/ProgramIcon.h"
 #include "journal/JournalStore.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
@@ -5,7 +6,6 @@
 #include "ui/DesktopPlatform.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace {
 
@@ -36,11 +36,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = program.answered())
         return *exitCode;
 
-    // The windows carry the icon of the lesson's menu entry.
-    QIcon icon;
-    for (const int size : {48, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/elektronen-urok-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    app::setLessonIcon();
 
     ui::DesktopPlatform platform;
     lesson::LessonRun run(platform, content::builtInLesson(),

@@ -3,8 +3,10 @@
 #include "content/LessonTables.h"
 #include "content/NumberText.h"
 #include "ui/ControlColours.h"
+#include "ui/OpeningPlace.h"
 
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSignalBlocker>
 
 namespace appearance {
@@ -39,6 +41,7 @@ FocusWindow::FocusWindow(core::TextList& answerLog, const core::TextList& colour
     setClientSizeTwips(kFocusClientWidth, kFocusClientHeight);
     // Closing only hides the window: the next opening shows it again as it was.
     setCloseHandler([this] { hide(); });
+    closeOnEscape();
     surface()->onResize = [this] { FitFocusField(); };
     Form_Load();
 }
@@ -72,6 +75,24 @@ void FocusWindow::open(const QString& text, Editing editing)
     show();
     raise();
     activateWindow();
+}
+
+void FocusWindow::placeOver(const QWidget& textBox)
+{
+    if (isVisible())
+        return;
+    const QWidget& owner = *textBox.window();
+    // The window manager frames this window as it frames the one shown beside it.
+    const QRect outer = owner.frameGeometry();
+    const QRect inner = owner.geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const auto* form = qobject_cast<const QMainWindow*>(&owner);
+    const int belowMenus = form && form->centralWidget()
+                               ? form->centralWidget()->mapToGlobal(QPoint(0, 0)).y()
+                               : inner.top();
+    placeClientArea(ui::openingPlace(textBox.mapToGlobal(QPoint(0, 0)), size(), frame,
+                                     owner.screen()->availableGeometry(), belowMenus));
 }
 
 void FocusWindow::setEditHandler(std::function<void(const QString&)> handler)

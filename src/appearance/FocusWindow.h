@@ -24,12 +24,19 @@ public:
     // Shows `text` at the size last chosen, without making the window modal; a further
     // opening replaces the text and brings the window back.
     void open(const QString& text, Editing editing);
+    // Before it opens, the view goes over the text box it is to enlarge, on the screen and
+    // below the menus of the window that holds the box. A view open already stays where the
+    // user has it.
+    void placeOver(const QWidget& textBox);
 
     // Runs with the view's text after each change the user makes in an editable view.
     void setEditHandler(std::function<void(const QString&)> handler);
     // The text the view shows has changed elsewhere: the view shows it too, keeping the
     // user's place in it. A change the view is handing on itself comes back to it unheeded.
     void followText(const QString& text);
+    // Whether the view is handing on a change of the user's: what follows from it need not
+    // come back to it.
+    bool handingOnEdit() const { return m_handingOn; }
     // The view takes no more typing; it keeps the text it shows.
     void stopEditing();
 

@@ -13,4 +13,12 @@ enum class Refused { File, Folder };
 // general reason alone.
 QString writeFailureReason(int systemError, Refused refused = Refused::File);
 
+// The same for a file that could not be moved to another name, or removed. Both change the
+// folder, so a refusal of rights is the folder's.
+QString moveFailureReason(int systemError);
+QString removeFailureReason(int systemError);
+
+// The same for a file that could not be opened or read.
+QString readFailureReason(int systemError);
+
 } // namespace core

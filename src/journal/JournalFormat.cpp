@@ -139,6 +139,10 @@ QString describe(JournalError error)
         return QStringLiteral("файлът липсва");
     case JournalError::Unreadable:
         return QStringLiteral("файлът не може да бъде прочетен");
+    case JournalError::NotAFile:
+        return QStringLiteral("на мястото на файла има нещо друго, не обикновен файл");
+    case JournalError::TooLarge:
+        return QStringLiteral("файлът е твърде голям за резервен запис");
     case JournalError::Truncated:
         return QStringLiteral("файлът е непълен, записът му е бил прекъснат");
     case JournalError::Damaged:

@@ -16,6 +16,8 @@ enum class JournalError {
     None,
     Missing,     // there is no journal
     Unreadable,  // the file exists but cannot be read
+    NotAFile,    // something else stands in its place: a folder, a link, a pipe, a device
+    TooLarge,    // far larger than any pupil's work
     Truncated,   // the text stops part-way: a write cut off
     Damaged,     // not a journal, or one with impossible values
     OtherLesson, // written by another lesson

@@ -1,6 +1,8 @@
 #include "JournalStore.h"
 
+#include "PlainFile.h"
 #include "core/TextFile.h"
+#include "core/WriteFailure.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,7 +11,9 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <unistd.h>
 
 namespace journal {
 
@@ -46,16 +50,19 @@ QString journalFileName(const JournalOwner& owner)
            QStringLiteral(".json");
 }
 
-// The journals set aside from this journal, each with its number, the newest (highest) first.
-// They are numbered rather than dated: a school computer's clock may be wrong or turned back.
-QList<std::pair<qint64, QString>> declinedBeside(const QString& journalPath)
+// What was set aside from this path, each with its number, the newest (highest) first: files,
+// and whatever else stood in the way (a folder, a link, a pipe), so that no number is taken
+// twice. They are numbered rather than dated: a school computer's clock may be wrong or
+// turned back.
+QList<std::pair<qint64, QString>> declinedBeside(const QString& path)
 {
-    const QFileInfo journal(journalPath);
-    const QString start = journal.fileName() + QLatin1Char('.');
-    const QDir folder = journal.dir();
+    const QFileInfo entry(path);
+    const QString start = entry.fileName() + QLatin1Char('.');
+    const QDir folder = entry.dir();
     QList<std::pair<qint64, QString>> found;
     for (const QString& name :
-         folder.entryList({start + QLatin1Char('*') + kDeclinedEnding}, QDir::Files)) {
+         folder.entryList({start + QLatin1Char('*') + kDeclinedEnding},
+                          QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
         bool isNumber = false;
         const qint64 number =
             name.mid(start.size(), name.size() - start.size() - kDeclinedEnding.size())
@@ -65,6 +72,38 @@ QList<std::pair<qint64, QString>> declinedBeside(const QString& journalPath)
     }
     std::sort(found.begin(), found.end(), std::greater<>());
     return found;
+}
+
+// Moves the entry at the path aside under the next number; only the newest few are kept.
+MovedAside setAside(const QString& path)
+{
+    const QList<std::pair<qint64, QString>> older = declinedBeside(path);
+    const qint64 number = older.isEmpty() ? 1 : older.first().first + 1;
+    const QString to = path + QLatin1Char('.') + QString::number(number) + kDeclinedEnding;
+    // Nothing is replaced: no earlier one can be lost here.
+    if (const std::optional<QString> failure = renameToFreeName(path, to))
+        return {path, QString(), *failure};
+    // A link goes, not what it names; a folder stays, as does one that will not go now.
+    for (qsizetype i = kDeclinedKept - 1; i < older.size(); ++i)
+        ::unlink(QFile::encodeName(older[i].second).constData());
+    return {path, to, QString()};
+}
+
+// What stands at the path when it is not of the kind expected there; nothing when all is well
+// or nothing is there yet.
+std::optional<EntryKind> oddEntry(const QString& path, EntryKind expected)
+{
+    const EntryKind kind = entryAt(path);
+    if (kind == EntryKind::Nothing || kind == expected)
+        return std::nullopt;
+    return kind;
+}
+
+QString foundInPlace(Obstacle::Place place, EntryKind kind)
+{
+    return (place == Obstacle::Place::Folder ? QStringLiteral("на мястото на папката има %1")
+                                             : QStringLiteral("на мястото на файла има %1"))
+        .arg(kindName(kind));
 }
 
 } // namespace
@@ -91,50 +130,64 @@ QStringList JournalStore::declinedPaths() const
     return paths;
 }
 
+QString JournalStore::folder() const
+{
+    return QFileInfo(m_path).path();
+}
+
+std::optional<Obstacle> JournalStore::clearTheWay() const
+{
+    // The journal goes with a folder moved aside, so only one of the two can be in the way.
+    if (const std::optional<EntryKind> odd = oddEntry(folder(), EntryKind::Folder))
+        return Obstacle{Obstacle::Place::Folder, foundInPlace(Obstacle::Place::Folder, *odd),
+                        setAside(folder())};
+    if (const std::optional<EntryKind> odd = oddEntry(m_path, EntryKind::RegularFile))
+        return Obstacle{Obstacle::Place::Journal, foundInPlace(Obstacle::Place::Journal, *odd),
+                        setAside(m_path)};
+    return std::nullopt;
+}
+
 std::optional<QString> JournalStore::write(const JournalRecord& record) const
 {
-    const QString folder = QFileInfo(m_path).path();
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder()))
         return QStringLiteral("папката %1 не може да бъде създадена")
-            .arg(QDir::toNativeSeparators(folder));
+            .arg(QDir::toNativeSeparators(folder()));
+    // The atomic write would follow a link to wherever it points.
+    if (const std::optional<EntryKind> odd = oddEntry(folder(), EntryKind::Folder))
+        return foundInPlace(Obstacle::Place::Folder, *odd);
+    if (const std::optional<EntryKind> odd = oddEntry(m_path, EntryKind::RegularFile))
+        return foundInPlace(Obstacle::Place::Journal, *odd);
     return core::writeFileAtomically(m_path, toJson(record));
 }
 
 JournalReading JournalStore::read() const
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const PlainRead file = readPlainFile(m_path, kLargestJournal);
+    switch (file.result) {
+    case PlainRead::Result::Read:
+        break;
+    case PlainRead::Result::Missing:
         return {JournalError::Missing, {}};
-    if (!file.open(QIODevice::ReadOnly))
+    case PlainRead::Result::NotAFile:
+        return {JournalError::NotAFile, {}};
+    case PlainRead::Result::TooLarge:
+        return {JournalError::TooLarge, {}};
+    case PlainRead::Result::Unreadable:
         return {JournalError::Unreadable, {}};
-    if (file.size() > kLargestJournal)
-        return {JournalError::Damaged, {}};
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {JournalError::Unreadable, {}};
-    return fromJson(text, m_owner);
+    }
+    return fromJson(file.bytes, m_owner);
 }
 
 std::optional<QString> JournalStore::remove() const
 {
-    QFile file(m_path);
-    if (!file.exists() || file.remove())
+    if (::unlink(QFile::encodeName(m_path).constData()) == 0 || errno == ENOENT)
         return std::nullopt;
-    return file.errorString();
+    return core::removeFailureReason(errno);
 }
 
-std::optional<QString> JournalStore::keepAside() const
+MovedAside JournalStore::keepAside() const
 {
-    const QList<std::pair<qint64, QString>> older = declinedBeside(m_path);
-    const qint64 number = older.isEmpty() ? 1 : older.first().first + 1;
-    QFile file(m_path);
-    // A rename never replaces a file: no earlier declined journal can be lost here.
-    if (!file.rename(m_path + QLatin1Char('.') + QString::number(number) + kDeclinedEnding))
-        return file.errorString();
-    // One that will not go now is tried again the next time.
-    for (qsizetype i = kDeclinedKept - 1; i < older.size(); ++i)
-        QFile::remove(older[i].second);
-    return std::nullopt;
+    return setAside(m_path);
 }
 
 } // namespace journal

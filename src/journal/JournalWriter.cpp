@@ -19,10 +19,11 @@ void JournalWriter::tick(qint64 nowMs)
         writeChanges();
 }
 
-void JournalWriter::flushNow()
+bool JournalWriter::flushNow()
 {
     if (m_changed)
         writeChanges();
+    return !m_changed;
 }
 
 void JournalWriter::writeChanges()

@@ -28,8 +28,8 @@ public:
     void markChanged() { m_changed = true; }
     // The timer's tick, with a monotonic clock's milliseconds.
     void tick(qint64 nowMs);
-    // Writes at once what has changed.
-    void flushNow();
+    // Writes at once what has changed; whether the journal now holds all of it.
+    bool flushNow();
 
 private:
     void writeChanges();

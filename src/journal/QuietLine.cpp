@@ -1,5 +1,7 @@
 #include "QuietLine.h"
 
+#include "JournalStore.h"
+
 #include <QDir>
 #include <cstdio>
 
@@ -11,10 +13,34 @@ void printQuietLine(const QString& line)
     std::fflush(stderr);
 }
 
-QString unusableJournalLine(const QString& path, const QString& reason)
+namespace {
+
+// Where it went, or why it stayed; the folder is spoken of in the feminine.
+QString whereItWent(const MovedAside& moved, bool folder)
 {
-    return QStringLiteral("Резервният запис на отговорите %1 не е използван: %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
+    if (moved.to.isEmpty())
+        return (folder ? QStringLiteral("не можа да бъде преместена: %1")
+                       : QStringLiteral("не можа да бъде преместен: %1"))
+            .arg(moved.failure);
+    return (folder ? QStringLiteral("преместена е като %1") : QStringLiteral("преместен е като %1"))
+        .arg(QDir::toNativeSeparators(moved.to));
+}
+
+} // namespace
+
+QString unusableJournalLine(const QString& reason, const MovedAside& moved)
+{
+    return QStringLiteral("Резервният запис на отговорите %1 не е използван: %2; %3.")
+        .arg(QDir::toNativeSeparators(moved.from), reason, whereItWent(moved, false));
+}
+
+QString obstacleLine(const Obstacle& obstacle)
+{
+    if (obstacle.place == Obstacle::Place::Journal)
+        return unusableJournalLine(obstacle.found, obstacle.moved);
+    return QStringLiteral("Папката на резервните записи %1 не е използвана: %2; %3.")
+        .arg(QDir::toNativeSeparators(obstacle.moved.from), obstacle.found,
+             whereItWent(obstacle.moved, true));
 }
 
 QString unwrittenJournalLine(const QString& reason)

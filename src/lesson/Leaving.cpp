@@ -28,17 +28,27 @@ void LessonWindow::Izhod_Click()
         return;
     // The journal is brought up to date first, and kept when the record could not be written:
     // the next start offers the answers back instead of losing them.
-    m_run.saveWorkNow();
-    if (WriteAnswersRecord())
+    const bool journalled = m_run.saveWorkNow();
+    const std::optional<QStringList> failure = WriteAnswersRecord();
+    core::Platform& platform = m_run.platform();
+    if (!failure) {
         m_run.endJournal();
-    m_run.platform().endProcess();
+    } else if (journalled) {
+        messages::Greska_Otgowor1(platform, messages::lesson_code::kAnswersRecordFailed, *failure);
+    } else if (messages::Greska_Otgowor1(platform, messages::lesson_code::kAnswersWouldBeLost,
+                                         *failure) == messages::Answer::Yes) {
+        // Neither the record nor the journal holds the answers: ending now would lose them.
+        // The pupil stays to free some space or copy the answers, and leaves again.
+        return;
+    }
+    platform.endProcess();
 }
 
-bool LessonWindow::WriteAnswersRecord()
+std::optional<QStringList> LessonWindow::WriteAnswersRecord()
 {
     core::Platform& platform = m_run.platform();
     if (SettingFlag(kAnswersRecord) == 0)
-        return true;
+        return std::nullopt;
     const QString name =
         SettingFlag(kScrambledTexts) == 1 ? kAnswersRecordScrambled : kAnswersRecordPlain;
     const content::LessonContent& lesson = m_run.content();
@@ -50,11 +60,9 @@ bool LessonWindow::WriteAnswersRecord()
             ? core::writeWindows1251File(
                   path, answersRecordText(lesson.List_Un[3], lesson.Uslowie_L[0].count()))
             : kNotALocalDrive;
-    if (failure) {
-        messages::Greska_Otgowor1(platform, messages::lesson_code::kAnswersRecordFailed,
-                                  {QDir::toNativeSeparators(path), *failure});
-    }
-    return !failure;
+    if (failure)
+        return QStringList{QDir::toNativeSeparators(path), *failure};
+    return std::nullopt;
 }
 
 } // namespace lesson

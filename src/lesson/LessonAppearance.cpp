@@ -27,7 +27,7 @@ appearance::SchemeTargets LessonWindow::schemeTargets() const
 void LessonWindow::mnu_Fokus_Click()
 {
     Text_U[2]->setText(Text_U[1]->text());
-    m_run.showFocusView(Text_U[2]->text(), appearance::FocusWindow::Editing::ReadOnly);
+    m_run.showFocusView(Text_U[2]->text(), appearance::FocusWindow::Editing::ReadOnly, *Text_U[1]);
 }
 
 void LessonWindow::mnu_Cwqt_Click()

@@ -30,7 +30,7 @@ void LessonRun::keepJournal(const JournalSetup& journal)
         m_journal = std::make_unique<WorkJournal>(
             journal::JournalStore(m_content.lessonCode(), m_platform.currentDirectory(),
                                   journal.folder),
-            m_clock, [this] { return currentWork(); });
+            m_clock, [this] { return currentWork(); }, journal.report);
 }
 
 LessonRun::~LessonRun()
@@ -107,8 +107,11 @@ void LessonRun::applyColourScheme()
 
 tasks::LevelWindow& LessonRun::levelWindow()
 {
-    if (!m_levelWindow)
+    if (!m_levelWindow) {
         m_levelWindow = std::make_unique<tasks::LevelWindow>(m_content, *this);
+        if (m_levelFlagsApplied)
+            m_levelWindow->ApplyFlags();
+    }
     return *m_levelWindow;
 }
 

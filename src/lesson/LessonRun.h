@@ -4,11 +4,13 @@
 #include "appearance/FocusWindow.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
+#include "journal/QuietLine.h"
 #include "tasks/LevelHost.h"
 #include "tasks/MonotonicClock.h"
 #include "tasks/TasksHost.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +42,8 @@ struct JournalSetup
 {
     // The journal's folder; an empty one keeps no journal.
     QString folder;
+    // Where the journal's troubles go, one line each.
+    std::function<void(const QString& line)> report = journal::printQuietLine;
 };
 
 // Everything that lives for one run of the lesson: the content tables (a mutable copy),
@@ -89,7 +93,8 @@ public:
 
     // What the tasks window asks of the run.
     void returnToLesson() override;
-    void showFocusView(const QString& text, appearance::FocusWindow::Editing editing) override;
+    void showFocusView(const QString& text, appearance::FocusWindow::Editing editing,
+                       const QWidget& textBox) override;
     void answerTypingEnds() override;
     void showLevelWindow() override;
 
@@ -105,8 +110,9 @@ public:
     void workChanged();
     // At start, once the configuration is applied: offers back the work of an interrupted run.
     void offerInterruptedWork();
-    // Writes at once what has changed, before the answers record is written.
-    void saveWorkNow();
+    // Writes at once what has changed, before the answers record is written or a check
+    // starts; whether the journal now holds all of the work (never when no journal is kept).
+    bool saveWorkNow() override;
     // The lesson has ended cleanly: the journal is removed.
     void endJournal();
     check::CheckWindow& checkWindow() override;
@@ -139,6 +145,8 @@ private:
     std::unique_ptr<appearance::FocusWindow> m_focusWindow;
     // The dialog deletes itself when it closes; the run deletes one still open at its end.
     QPointer<appearance::ColourDialog> m_colourDialog;
+    // Whether the start-up has come to the level window's share of the flags.
+    bool m_levelFlagsApplied = false;
     // The task whose answer the focus view shows editable, while it does.
     std::optional<int> m_answerInFocusView;
 };

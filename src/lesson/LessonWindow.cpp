@@ -132,6 +132,10 @@ void LessonWindow::createMenus()
     awtor0 = addMenuBarMenu(QStringLiteral("Автори"));
     for (int i = 1; i <= 3; ++i)
         awtori[i] = addMenuAction(awtor0, kAuthorCaptions[i], [this, i] { awtori_Click(i); });
+    // The same keys as in the tasks window: F2 goes between the two windows, F3 is "Фокус".
+    setEntryKeys(mnu_Wyprosi, Qt::Key_F2);
+    setEntryKeys(mnu_Fokus, Qt::Key_F3);
+    setEntryKeys(mnu_Cwqt, Qt::Key_F4);
 }
 
 } // namespace lesson

@@ -9,8 +9,10 @@
 #include "ui/Shape.h"
 #include "ui/TextBox.h"
 
+#include <QStringList>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -127,8 +129,9 @@ private:
     // Calls visit(group, last) for each laid-out group of both windows, in row order: this
     // window's control arrays and the tasks window's groups of rectangles.
     template <class Visit> void forEachLayoutGroup(tasks::TasksLayout& tasks, Visit visit);
-    // False only when the record was due and could not be written.
-    bool WriteAnswersRecord();
+    // Nothing when the record was written or is not due; otherwise the file and the reason,
+    // as the messages about it name them.
+    std::optional<QStringList> WriteAnswersRecord();
     void CountdownTick();
     void finishPoint(int k);
     void StopCountdown();

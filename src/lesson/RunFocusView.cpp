@@ -7,12 +7,14 @@
 
 namespace lesson {
 
-void LessonRun::showFocusView(const QString& text, appearance::FocusWindow::Editing editing)
+void LessonRun::showFocusView(const QString& text, appearance::FocusWindow::Editing editing,
+                              const QWidget& textBox)
 {
     // Only the answer box opens the view editable.
     m_answerInFocusView.reset();
     if (editing == appearance::FocusWindow::Editing::Editable)
         m_answerInFocusView = tasksWindow().answerTask();
+    focusWindow().placeOver(textBox);
     focusWindow().open(text, editing);
 }
 
@@ -29,7 +31,7 @@ void LessonRun::followAnswerInFocusView()
     // Another task's answer is not the one the view was opened on.
     if (*m_answerInFocusView != tasksWindow().answerTask())
         answerTypingEnds();
-    else
+    else if (!focusWindow().handingOnEdit()) // the view has the text already
         focusWindow().followText(tasksWindow().answerText());
 }
 

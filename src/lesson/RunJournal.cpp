@@ -36,10 +36,9 @@ void LessonRun::timerTick()
         m_journal->tick();
 }
 
-void LessonRun::saveWorkNow()
+bool LessonRun::saveWorkNow()
 {
-    if (m_journal)
-        m_journal->flushNow();
+    return m_journal && m_journal->flushNow();
 }
 
 void LessonRun::endJournal()

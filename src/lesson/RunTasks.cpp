@@ -38,7 +38,10 @@ void LessonRun::applyTasksFlags()
 
 void LessonRun::applyLevelFlags()
 {
-    levelWindow().ApplyFlags();
+    // The level window is built when it is first used, and takes its share of the flags then.
+    m_levelFlagsApplied = true;
+    if (m_levelWindow)
+        m_levelWindow->ApplyFlags();
 }
 
 void LessonRun::applyAdditionalTasksFlag()

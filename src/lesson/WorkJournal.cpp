@@ -7,14 +7,16 @@ namespace lesson {
 using journal::JournalError;
 
 WorkJournal::WorkJournal(journal::JournalStore store, const tasks::MonotonicClock& clock,
-                         Snapshot snapshot)
+                         Snapshot snapshot, journal::JournalWriter::Report report)
     : m_store(std::move(store)), m_clock(clock), m_snapshot(std::move(snapshot)),
-      m_writer([this] { return write(); })
+      m_report(std::move(report)), m_writer([this] { return write(); }, m_report)
 {
 }
 
 std::optional<QString> WorkJournal::write() const
 {
+    // Something may have taken the journal's place during the run.
+    clearTheWay();
     journal::JournalRecord record = m_snapshot();
     record.lessonCode = m_store.owner().lessonCode;
     record.lessonFolder = m_store.owner().lessonFolder;
@@ -22,8 +24,15 @@ std::optional<QString> WorkJournal::write() const
     return m_store.write(record);
 }
 
+void WorkJournal::clearTheWay() const
+{
+    if (const std::optional<journal::Obstacle> obstacle = m_store.clearTheWay())
+        m_report(journal::obstacleLine(*obstacle));
+}
+
 std::optional<journal::JournalRecord> WorkJournal::leftBehind() const
 {
+    clearTheWay();
     const journal::JournalReading reading = m_store.read();
     switch (reading.error) {
     case JournalError::None:
@@ -32,28 +41,25 @@ std::optional<journal::JournalRecord> WorkJournal::leftBehind() const
         return std::nullopt;
     case JournalError::Missing:
         return std::nullopt;
-    case JournalError::NewerFormat:
-        journal::printQuietLine(
-            journal::unusableJournalLine(m_store.path(), journal::describe(reading.error)));
-        keepAside();
-        return std::nullopt;
     default:
-        journal::printQuietLine(
-            journal::unusableJournalLine(m_store.path(), journal::describe(reading.error)));
+        // Most damaged journals still hold answers a teacher can read.
+        m_report(
+            journal::unusableJournalLine(journal::describe(reading.error), m_store.keepAside()));
         return std::nullopt;
     }
 }
 
 void WorkJournal::keepAside() const
 {
-    if (const std::optional<QString> failure = m_store.keepAside())
-        journal::printQuietLine(journal::unmovedJournalLine(m_store.path(), *failure));
+    const journal::MovedAside moved = m_store.keepAside();
+    if (moved.to.isEmpty())
+        m_report(journal::unmovedJournalLine(m_store.path(), moved.failure));
 }
 
 void WorkJournal::remove() const
 {
     if (const std::optional<QString> failure = m_store.remove())
-        journal::printQuietLine(journal::unremovedJournalLine(m_store.path(), *failure));
+        m_report(journal::unremovedJournalLine(m_store.path(), *failure));
 }
 
 } // namespace lesson

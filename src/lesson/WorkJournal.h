@@ -19,11 +19,12 @@ public:
     // finished points. The journal adds whose work it is and when it was written.
     using Snapshot = std::function<journal::JournalRecord()>;
 
-    WorkJournal(journal::JournalStore store, const tasks::MonotonicClock& clock, Snapshot snapshot);
+    WorkJournal(journal::JournalStore store, const tasks::MonotonicClock& clock, Snapshot snapshot,
+                journal::JournalWriter::Report report);
 
     // The journal an unclean end of this lesson in this folder left behind, when it holds work
-    // worth offering back. One that cannot be used is ignored; one from a newer program is
-    // kept aside first, so that this program's first write does not destroy it.
+    // worth offering back. One that cannot be used is kept aside for a teacher, so that this
+    // run's first write does not destroy it; so is anything else in its place.
     std::optional<journal::JournalRecord> leftBehind() const;
     // The pupil chose not to restore the journal: it is kept aside for a teacher.
     void keepAside() const;
@@ -33,14 +34,17 @@ public:
     void markChanged() { m_writer.markChanged(); }
     // A tick of the running timer: reads the clock and, at most every two seconds, writes.
     void tick() { m_writer.tick(m_clock.nowMs()); }
-    void flushNow() { m_writer.flushNow(); }
+    // Writes at once what has changed; whether the journal now holds all of the work.
+    bool flushNow() { return m_writer.flushNow(); }
 
 private:
     std::optional<QString> write() const;
+    void clearTheWay() const;
 
     journal::JournalStore m_store;
     const tasks::MonotonicClock& m_clock;
     Snapshot m_snapshot;
+    journal::JournalWriter::Report m_report;
     journal::JournalWriter m_writer;
 };
 

@@ -20,7 +20,9 @@ constexpr int kOkSecondDefault = 256;
 constexpr int kYesNoNoDefault = 260;
 constexpr int kStopSecondDefault = 272;
 
-const std::array<Entry, 8> kLessonCatalogue = {{
+constexpr int kStopYesNoYesDefault = kStop + kYesNoYesDefault;
+
+const std::array<Entry, 9> kLessonCatalogue = {{
     {1,
      kStopSecondDefault,
      {QStringLiteral("1"), QStringLiteral("Липсва съответстващ конфигурационен файл  "),
@@ -52,6 +54,15 @@ const std::array<Entry, 8> kLessonCatalogue = {{
      {QStringLiteral("Открити са отговорите Ви от урок, прекъснат на %1 г. в %2 ч."),
       QStringLiteral("Брой задачи с отговор: %3"),
       QStringLiteral("Желаете ли да бъдат възстановени?")}},
+    // Neither the answers record nor the journal could be written: %1 the file, %2 the
+    // reason. Yes, the default, keeps the lesson open, so closing the box loses nothing.
+    {11,
+     kStopYesNoYesDefault,
+     {QStringLiteral("11"), QStringLiteral("Отговорите не можаха да бъдат записани във файла"),
+      QStringLiteral("%1"), QStringLiteral("Причина: %2"),
+      QStringLiteral("Резервният запис на отговорите също не можа да бъде обновен."),
+      QStringLiteral("Желаете ли да останете в урока, за да освободите място на диска"),
+      QStringLiteral("или да препишете отговорите си, преди да излезете отново?")}},
     {27,
      kOkSecondDefault,
      {QStringLiteral("27"), QStringLiteral("Нужно е да аргументирате отговора си като напишете"),

@@ -39,6 +39,7 @@ constexpr int kConfirmExit = 2;
 constexpr int kConfigDamaged = 3;
 constexpr int kAnswersRecordFailed = 9;
 constexpr int kRestoreAnswers = 10;
+constexpr int kAnswersWouldBeLost = 11;
 } // namespace lesson_code
 
 // Codes of the tasks window's messages.

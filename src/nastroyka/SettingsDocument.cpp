@@ -1,12 +1,14 @@
 #include "SettingsDocument.h"
 
+#include "core/TextFile.h"
+#include "core/WriteFailure.h"
 #include "settings/ConfigFormat.h"
 #include "setup/SettingsText.h"
-#include "core/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 namespace nastroyka {
 
@@ -85,8 +87,10 @@ void SettingsDocument::makeSample()
 std::optional<QString> SettingsDocument::open(const QString& path)
 {
     QFile file(path);
+    // Qt's reason is English; the system's error number picks a Bulgarian one.
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+        return core::readFailureReason(errno);
     const QByteArray bytes = file.readAll();
     if (bytes.size() != settings::kConfigFileSize)
         return setup::describe(setup::checkConfigFile(bytes, m_facts).value(0));

@@ -147,12 +147,15 @@ QString help(const LessonFacts& facts)
 class Tool
 {
 public:
-    Tool(QTextStream& out, QTextStream& err)
-        : m_facts(lessonFacts(content::builtInLesson())), m_out(out), m_err(err)
-    {
-    }
+    Tool(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
 
-    const LessonFacts& facts() const { return m_facts; }
+    // Read from the built-in lesson when a command first needs them: --version does not.
+    const LessonFacts& facts()
+    {
+        if (!m_facts)
+            m_facts = lessonFacts(content::builtInLesson());
+        return *m_facts;
+    }
 
     int write(const QString& textPath, const QString& filePath, bool force)
     {
@@ -161,7 +164,7 @@ public:
             return kProblems;
         if (!force && !writableName(textPath, filePath))
             return kWrongUse;
-        const ParsedSettings parsed = parseSettingsText(*text, m_facts);
+        const ParsedSettings parsed = parseSettingsText(*text, facts());
         if (!parsed.problems.isEmpty()) {
             error() << QStringLiteral("Текстът „%1“ има проблеми:\n").arg(textPath);
             list(error(), parsed.problems);
@@ -179,10 +182,10 @@ public:
         m_out << QStringLiteral("Записан е „%1“. Сложете го в папката, от която се стартира "
                                 "урокът.\n")
                      .arg(filePath);
-        if (QFileInfo(filePath).fileName().compare(m_facts.fileName, Qt::CaseInsensitive) != 0)
+        if (QFileInfo(filePath).fileName().compare(facts().fileName, Qt::CaseInsensitive) != 0)
             m_out << QStringLiteral("Внимание: урокът търси файла под името %1; преименувайте "
                                     "го, преди да го сложите при урока.\n")
-                         .arg(m_facts.fileName);
+                         .arg(facts().fileName);
         return kSuccess;
     }
 
@@ -191,9 +194,9 @@ public:
         const std::optional<QByteArray> bytes = readFile(filePath);
         if (!bytes)
             return kProblems;
-        const QList<Problem> problems = checkConfigFile(*bytes, m_facts);
+        const QList<Problem> problems = checkConfigFile(*bytes, facts());
         if (bytes->size() == settings::kConfigFileSize)
-            m_out << formatSettingsText(settings::readConfigFile(*bytes), m_facts);
+            m_out << formatSettingsText(settings::readConfigFile(*bytes), facts());
         if (problems.isEmpty())
             return kSuccess;
         error() << QStringLiteral("Внимание: „%1“ има проблеми:\n").arg(filePath);
@@ -209,8 +212,8 @@ public:
         if (!bytes)
             return kProblems;
         const bool isConfigFile = path.endsWith(QStringLiteral(".dfg"), Qt::CaseInsensitive);
-        const QList<Problem> problems = isConfigFile ? checkConfigFile(*bytes, m_facts)
-                                                     : parseSettingsText(*bytes, m_facts).problems;
+        const QList<Problem> problems = isConfigFile ? checkConfigFile(*bytes, facts())
+                                                     : parseSettingsText(*bytes, facts()).problems;
         m_out << QStringLiteral("Проверка на „%1“ като %2:\n")
                      .arg(path, isConfigFile ? QStringLiteral("конфигурационен файл")
                                              : QStringLiteral("текст с настройки"));
@@ -269,7 +272,7 @@ private:
             error() << QStringLiteral("„%1“ не е име на конфигурационен файл: урокът чете само "
                                       "%2. Дайте име, което завършва на .DFG, или добавете "
                                       "--force.\n")
-                           .arg(filePath, m_facts.fileName);
+                           .arg(filePath, facts().fileName);
             return false;
         }
         return true;
@@ -286,7 +289,7 @@ private:
             to << QStringLiteral("  … и още %1\n").arg(problems.size() - listed);
     }
 
-    LessonFacts m_facts;
+    std::optional<LessonFacts> m_facts;
     QTextStream& m_out;
     QTextStream& m_err;
 };

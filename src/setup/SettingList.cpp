@@ -5,7 +5,10 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <numeric>
+#include <vector>
 
 namespace setup {
 
@@ -210,19 +213,19 @@ QString notANumber(Kind kind, const QString& text)
 // Edits (inserted, deleted or changed characters) that turn one text into the other.
 qsizetype editDistance(const QString& from, const QString& to)
 {
-    QList<qsizetype> previous(to.size() + 1);
-    for (qsizetype j = 0; j <= to.size(); ++j)
-        previous[j] = j;
+    // Two rows of the table, allocated once.
+    std::vector<qsizetype> previous(static_cast<std::size_t>(to.size() + 1));
+    std::vector<qsizetype> current(previous.size());
+    std::iota(previous.begin(), previous.end(), qsizetype(0));
     for (qsizetype i = 1; i <= from.size(); ++i) {
-        QList<qsizetype> current(to.size() + 1);
         current[0] = i;
-        for (qsizetype j = 1; j <= to.size(); ++j) {
+        for (std::size_t j = 1; j < current.size(); ++j) {
             const qsizetype change = previous[j - 1] + (from[i - 1] == to[j - 1] ? 0 : 1);
             current[j] = std::min({previous[j] + 1, current[j - 1] + 1, change});
         }
-        previous = current;
+        std::swap(previous, current);
     }
-    return previous[to.size()];
+    return previous.back();
 }
 
 bool hasLatinLetter(const QString& text)
@@ -275,23 +278,39 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
         words.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("%1"));
     }
 
-    QString nearest;
-    qsizetype nearestDistance = std::numeric_limits<qsizetype>::max();
+    const QByteArray wordsUtf8 = words.toUtf8();
+    for (const KindInfo& each : kKinds) {
+        if (wordsUtf8 != each.key)
+            continue;
+        if (!each.numbers)
+            return {Setting{each.kind}, {}};
+        bool isNumber = false;
+        const int n = number.toInt(&isNumber);
+        const int count = numberCount(each.kind, facts);
+        if (isNumber && n >= 1 && n <= count)
+            return {Setting{each.kind, n}, {}};
+        return {std::nullopt,
+                QStringLiteral("няма „%1“: %2 са номерирани от 1 до %3")
+                    .arg(typed, QString::fromUtf8(each.numbers), QString::number(count))};
+    }
+
+    // Only an unknown key is compared with the known ones, and a key is offered only when
+    // it is a few edits away (a third of its length at most). The distance is at least the
+    // difference in length, so a key that could not be offered, or could not come nearer than
+    // the nearest so far, is not compared: a long line of anything costs nothing.
+    QStringList candidates;
+    qsizetype mostEdits = 2;
     for (const KindInfo& each : kKinds) {
         const QString pattern = QString::fromUtf8(each.key);
-        if (words == pattern) {
-            if (!each.numbers)
-                return {Setting{each.kind}, {}};
-            bool isNumber = false;
-            const int n = number.toInt(&isNumber);
-            const int count = numberCount(each.kind, facts);
-            if (isNumber && n >= 1 && n <= count)
-                return {Setting{each.kind, n}, {}};
-            return {std::nullopt,
-                    QStringLiteral("няма „%1“: %2 са номерирани от 1 до %3")
-                        .arg(typed, QString::fromUtf8(each.numbers), QString::number(count))};
-        }
-        const QString candidate = each.numbers ? pattern.arg(number) : pattern;
+        candidates.append(each.numbers ? pattern.arg(number) : pattern);
+        mostEdits = std::max(mostEdits, candidates.last().size() / 3);
+    }
+    QString nearest;
+    qsizetype nearestDistance = std::numeric_limits<qsizetype>::max();
+    for (const QString& candidate : candidates) {
+        const qsizetype lengthApart = std::abs(typed.size() - candidate.size());
+        if (lengthApart > mostEdits || lengthApart >= nearestDistance)
+            continue;
         const qsizetype distance = editDistance(typed, candidate);
         if (distance < nearestDistance) {
             nearestDistance = distance;

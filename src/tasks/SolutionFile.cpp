@@ -25,6 +25,24 @@ QString solutionFileText(SolutionKind kind, const TaskBoxTexts& boxes)
     return {};
 }
 
+QString savedFileNote(const QString& fileName, SolutionKind kind)
+{
+    // Worded as the menu entries are.
+    QString content;
+    switch (kind) {
+    case SolutionKind::StatementAndAnswer:
+        content = QStringLiteral("условие и решение");
+        break;
+    case SolutionKind::AnswerOnly:
+        content = QStringLiteral("само решение");
+        break;
+    case SolutionKind::AuthorSolution:
+        content = QStringLiteral("решение на автора");
+        break;
+    }
+    return QStringLiteral("Записано в %1: %2").arg(fileName, content);
+}
+
 std::optional<QString> WriteSolutionFile(const QString& path, SolutionKind kind,
                                          const TaskBoxTexts& boxes)
 {

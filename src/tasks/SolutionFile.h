@@ -28,6 +28,10 @@ QString MakeSolutionFileName(const QString& lessonCode, int task);
 // line break added after them.
 QString solutionFileText(SolutionKind kind, const TaskBoxTexts& boxes);
 
+// What the tasks window says once the file is written: its name and what it holds
+// ("Записано в ZEB1_01.TXT: условие и решение").
+QString savedFileNote(const QString& fileName, SolutionKind kind);
+
 // Writes the solution file in the Windows-1251 code page, replacing any file of that name
 // only once the whole text is on disk. Returns the reason when it could not be written; the
 // earlier file, if any, is then left as it was.

@@ -54,7 +54,20 @@ void TasksWindow::restoreAnswers(const std::map<int, QString>& answers)
     for (const auto& [task, text] : answers)
         m_lesson.List_Un[3].setItem(task, text);
     // The box belongs to the current task: showing another task stores the box first.
-    Text_Un[kAnswerBox]->setText(m_lesson.List_Un[3].item(CurrentTask));
+    showAnswer(m_lesson.List_Un[3].item(CurrentTask));
+}
+
+void TasksWindow::showAnswer(const QString& stored)
+{
+    const QString shown = shownAnswer(stored);
+    m_blanksShownEmpty = shown.isEmpty() ? stored : QString();
+    Text_Un[kAnswerBox]->setText(shown);
+}
+
+QString TasksWindow::answerToKeep() const
+{
+    return Text_Un[kAnswerBox]->document()->isEmpty() ? m_blanksShownEmpty
+                                                      : Text_Un[kAnswerBox]->text();
 }
 
 void TasksWindow::setAnswerEditable(bool editable)
@@ -69,7 +82,13 @@ void TasksWindow::ShowHint()
     // Once given, the hint stays as it is; this runs at every tick after its time.
     if (!Text_Un[kHintBox]->document()->isEmpty())
         return;
-    Text_Un[kHintBox]->setText(hintText(m_lesson, selectedTask(), scrambledTexts()));
+    setHint(hintText(m_lesson, selectedTask(), scrambledTexts()));
+}
+
+void TasksWindow::setHint(const QString& hint)
+{
+    Text_Un[kHintBox]->setText(hint);
+    Text_Un[kHintBox]->setToolTip(hintBoxTooltip(hint));
 }
 
 void TasksWindow::ShowSolution()

@@ -53,9 +53,14 @@ QString statementText(const content::LessonContent& lesson, int task, bool scram
 QString hintText(const content::LessonContent& lesson, int task, bool scrambled)
 {
     // The sheet keeps the hint plain in item 0 and scrambled in item 1.
-    const QString hint = sheetOf(lesson, task).item(scrambled ? 1 : 0);
-    return QStringLiteral("Имате достъп до допълнително упътване за въпроса") + kLineBreak +
-           kLineBreak + readableLine(hint, scrambled);
+    return readableLine(sheetOf(lesson, task).item(scrambled ? 1 : 0), scrambled);
+}
+
+QString hintBoxTooltip(const QString& hint)
+{
+    if (hint.isEmpty())
+        return QStringLiteral(" Указания за текущия въпрос/задача  ");
+    return QStringLiteral("Имате достъп до допълнително упътване за въпроса\n") + hint;
 }
 
 QString solutionText(const content::LessonContent& lesson, int task, bool scrambled)
@@ -72,6 +77,11 @@ AfterTimeUp afterTimeUp(int task, bool everySolution)
 QString solutionRefusal()
 {
     return QStringLiteral("Нямате достъп за раглеждане на решението!");
+}
+
+QString shownAnswer(const QString& stored)
+{
+    return stored.count(QLatin1Char(' ')) == stored.size() ? QString() : stored;
 }
 
 bool answerUnlocks(QStringView timeLimit)

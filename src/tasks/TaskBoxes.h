@@ -16,8 +16,13 @@ QString readableLine(const QString& stored, bool scrambled);
 // The statement box: a CR LF before each statement line, empty lines included.
 QString statementText(const content::LessonContent& lesson, int task, bool scrambled);
 
-// The hint box once the hint is given: the header, an empty line, the hint.
+// The hint box once the hint is given: the hint itself. The box is one line tall at design
+// size, so the hint comes first.
 QString hintText(const content::LessonContent& lesson, int task, bool scrambled);
+
+// The hint box's tooltip: its own while it is empty, and while it shows a hint the header that
+// announces the hint, with the hint in full below it.
+QString hintBoxTooltip(const QString& hint);
 
 // The solution box: a CR LF before each line of the model program; empty when the task has
 // none.
@@ -31,6 +36,10 @@ AfterTimeUp afterTimeUp(int task, bool everySolution);
 // The solution box's text when the solution is refused. The wording, misspelling included, is
 // the lesson's own and is kept as it stands.
 QString solutionRefusal();
+
+// The answer box shows a stored answer of blanks alone, as every task's starts out, empty: what
+// the pupil types then starts at the left margin.
+QString shownAnswer(const QString& stored);
 
 // Whether choosing a task unlocks the answer box: its time limit item (Wremena(1)) is still
 // above 0. A task whose time has run out leaves the box as it was.

@@ -70,6 +70,8 @@ void TasksWindow::mnu_Prowerka_Click()
         statementText(m_lesson, CurrentTask, SettingFlag(kScrambledTexts) == 1), further);
     if (!m_compiler.found() || !cases)
         return;
+    // The pupil's program, or the check itself, may bring the lesson down.
+    m_host.saveWorkNow();
     m_host.checkWindow().start({m_compiler.program, m_sandbox.program}, Text_Un[kAnswerBox]->text(),
                                *cases);
 }

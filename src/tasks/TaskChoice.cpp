@@ -28,7 +28,7 @@ void TasksWindow::open()
 void TasksWindow::mnu_IzhodN_Click()
 {
     const int selected = List_Un[1]->selectedIndex();
-    m_lesson.List_Un[3].setItem(selected + 1, Text_Un[kAnswerBox]->text());
+    m_lesson.List_Un[3].setItem(selected + 1, answerToKeep());
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(selected));
     Timer_n.stop();
     m_host.answerTypingEnds();
@@ -95,10 +95,10 @@ void TasksWindow::ShowTask()
         List_Un[1]->select(CurrentTask - 1);
         return;
     }
-    m_lesson.List_Un[3].setItem(CurrentTask, Text_Un[kAnswerBox]->text());
-    // After opening and leaving the record holds a list position, which can read as the
-    // number of the task shown now: that task must not go on with another task's clock.
-    if (clockStartsAfresh(m_lesson.List_Ur[1].item(kChosenTask), n) || m_taskClock.task() != n) {
+    m_lesson.List_Un[3].setItem(CurrentTask, answerToKeep());
+    // Only another task starts a clock: the task in progress shown again, whichever way the
+    // pupil comes back to it, goes on with the time it has left.
+    if (m_taskClock.task() != n) {
         Chasownik_Label[0]->clear();
         // LoadTaskTimes: the task's full time limit, scaled by its level.
         m_taskClock.start(n);
@@ -107,11 +107,13 @@ void TasksWindow::ShowTask()
     CurrentTask = n;
     m_lesson.List_Ur[1].setItem(kChosenTask, QString::number(n));
     Text_Un[kSolutionBox]->clear();
-    Text_Un[kHintBox]->clear();
+    setHint({});
+    // What was saved belongs to the task that was shown.
+    savedNote->clear();
     DisplayKind = 1;
     ShowTaskPicture(n);
     Text_Un[kStatementBox]->setText(statementText(m_lesson, n, scrambledTexts()));
-    Text_Un[kAnswerBox]->setText(m_lesson.List_Un[3].item(n));
+    showAnswer(m_lesson.List_Un[3].item(n));
     m_host.taskChanged();
 }
 

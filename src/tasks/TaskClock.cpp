@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace tasks {
 
@@ -29,11 +28,6 @@ double scaledTaskTime(const TimeTables& tables, int task, TaskTime time)
     const core::TextList& table = tables[time == TaskTime::Limit ? kTimeLimits : kHintTimes];
     const double level = content::readNumber(tables[kLevels].item(task));
     return settings::levelMultiplier(level) * content::readNumber(table.item(task));
-}
-
-bool clockStartsAfresh(QStringView recordedTask, int task)
-{
-    return content::readNumberStrict(recordedTask) != std::optional<double>(task);
 }
 
 TaskClock::TaskClock(TimeTables& tables, const MonotonicClock& clock)

@@ -3,7 +3,6 @@
 #include "MonotonicClock.h"
 #include "core/TextList.h"
 
-#include <QStringView>
 #include <array>
 
 namespace tasks {
@@ -17,10 +16,6 @@ enum class TaskTime { Limit = 1, Hint = 2 };
 
 // The task's time limit or hint time in seconds, scaled by its difficulty level.
 double scaledTaskTime(const TimeTables& tables, int task, TaskTime time);
-
-// Whether showing the task starts its clock afresh: the task the answer log records (item 2
-// of List_Ur(1)) is another one, or a position rather than a task number.
-bool clockStartsAfresh(QStringView recordedTask, int task);
 
 // What the window reports to the clock at each tick.
 struct TickInput

@@ -26,7 +26,7 @@ void TasksWindow::mnu_ZapReshen_Click(int index)
     const std::optional<QString> failure =
         WriteSolutionFile(path, kind,
                           {.statement = Text_Un[kStatementBox]->text(),
-                           .answer = Text_Un[kAnswerBox]->text(),
+                           .answer = answerToKeep(),
                            .solution = Text_Un[kSolutionBox]->text()});
     if (failure) {
         // The earlier file of the task is still there, and the window stays as it was.
@@ -34,6 +34,7 @@ void TasksWindow::mnu_ZapReshen_Click(int index)
                                   {QDir::toNativeSeparators(path), *failure});
         return;
     }
+    savedNote->setText(savedFileNote(fileName, kind));
     // A save opens the task list when the lesson started with it closed.
     List_Un[1]->setEnabled(true);
 }

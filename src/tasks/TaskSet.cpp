@@ -18,18 +18,13 @@ void TasksWindow::mnu_All_zadachi_Click()
     // The emptied list has no selection, so this shows the task in progress again.
     List_Un[1]->select(selected);
     mnu_All_zadachi->setEnabled(false);
-    mnu_All_zadachi->setText(QStringLiteral("+0 задачи"));
+    setMenuBarText(mnu_All_zadachi, QStringLiteral("+0 задачи"));
 }
 
 void TasksWindow::chooseTaskAt(int position)
 {
-    // A task picked elsewhere starts with its full time. Picking the task in progress changes
-    // nothing now, but marks it by its list position, so it starts afresh when next shown.
-    // Another task is shown at once; the mark then names the task in progress, which comes
-    // back with the time it had should the pupil decline the change.
-    const bool another = position != List_Un[1]->selectedIndex();
-    m_lesson.List_Ur[1].setItem(content::table::kChosenTask,
-                                QString::number(another ? CurrentTask : position));
+    m_lesson.List_Ur[1].setItem(content::table::kChosenTask, QString::number(position));
+    // The selection does not change for the task in progress, so nothing runs for it.
     List_Un[1]->select(position);
 }
 

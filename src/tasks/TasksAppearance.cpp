@@ -17,7 +17,8 @@ void TasksWindow::mnu_Pylen_Ekran_Click()
     const bool answer = k == kAnswerBox && !Text_Un[kAnswerBox]->isReadOnly();
     m_host.showFocusView(Text_Un[kFocusStagingBox]->text(),
                          answer ? appearance::FocusWindow::Editing::Editable
-                                : appearance::FocusWindow::Editing::ReadOnly);
+                                : appearance::FocusWindow::Editing::ReadOnly,
+                         *Text_Un[k]);
 }
 
 void TasksWindow::takeAnswer(const QString& text)

@@ -11,6 +11,7 @@
 #include "settings/SettingFlag.h"
 
 #include <QMenu>
+#include <QStatusBar>
 
 namespace tasks {
 
@@ -80,6 +81,10 @@ void TasksWindow::createControls()
     Chasownik_Label[0]->moveTwips({480, 3750, 1095, 375});
     Chasownik_Label[0]->setToolTip(QStringLiteral(" Оставащо време "));
 
+    // In the window's status line, in the system's colours, which every scheme leaves readable.
+    savedNote = new ui::Label;
+    statusBar()->addWidget(savedNote, 1);
+
     Picture_Un[0] = new ui::PictureBox(surface);
     Picture_Un[0]->moveTwips({480, 50, 3300, 2580});
     Picture_Un[0]->setClickHandler([this](Qt::MouseButton) { Picture_Un_Click(); });
@@ -107,6 +112,16 @@ void TasksWindow::createMenus()
         mnu_ZapReshen[i] =
             addMenuAction(zap_resheshenie, captions[i], [this, i] { mnu_ZapReshen_Click(i); });
     mnu_ZapReshen[1]->setVisible(false);
+    // The same keys as in the lesson window: F2 goes between the two windows, F3 is "Фокус".
+    setEntryKeys(mnu_IzhodN, Qt::Key_F2);
+    setEntryKeys(mnu_Pylen_Ekran, Qt::Key_F3);
+    setEntryKeys(mnu_Tip_Wid, Qt::Key_F5);
+    setEntryKeys(mnu_All_zadachi, Qt::Key_F6);
+    // The author's solution can be saved once it is shown (or refused).
+    mnu_ZapReshen[3]->setEnabled(false);
+    connect(Text_Un[kSolutionBox], &QPlainTextEdit::textChanged, this, [this] {
+        mnu_ZapReshen[3]->setEnabled(!Text_Un[kSolutionBox]->document()->isEmpty());
+    });
     createCheckEntry();
 }
 
@@ -135,7 +150,7 @@ void TasksWindow::offerTasks(int count)
         List_Un[1]->addItem(index.item(task));
     const int waiting = index.count() - List_Un[1]->count() - 1;
     if (waiting > 0)
-        mnu_All_zadachi->setText(QStringLiteral("+ %1 задачи").arg(waiting));
+        setMenuBarText(mnu_All_zadachi, QStringLiteral("+ %1 задачи").arg(waiting));
 }
 
 void TasksWindow::lockSaving()

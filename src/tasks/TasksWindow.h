@@ -42,6 +42,7 @@ struct TasksControls
     QMenu* zap_resheshenie = nullptr;
     std::array<QAction*, 4> mnu_ZapReshen{}; // 1 to 3
     QAction* mnu_Prowerka = nullptr;         // "Проверка", shown by settings flag 27
+    ui::Label* savedNote = nullptr;          // the line under the boxes: what a save wrote
 };
 
 // What the tasks window keeps between events. The task clock, RemainingTime with it, is the
@@ -94,7 +95,7 @@ public:
     void mnu_All_zadachi_Click();
     int offeredTaskCount() const { return List_Un[1]->count(); }
     // A choice made in the level and type window, as the pupil's click on `position` of the
-    // task list would make it, except that the chosen task starts with its full time;
+    // task list would make it, except that picking the task in progress shows nothing anew;
     // `position` is one the list has.
     void chooseTaskAt(int position);
 
@@ -142,8 +143,12 @@ private:
     void startTaskClock();
     bool confirmWithClockStopped(int code);
     // Answers, hints and solutions (TaskAnswers.cpp).
+    // Puts a stored answer into the answer box, and what the box stands for back into the list.
+    void showAnswer(const QString& stored);
+    QString answerToKeep() const;
     void setAnswerEditable(bool editable);
     void ShowHint();
+    void setHint(const QString& hint);
     void ShowSolution();
     void TimeUp();
     // Saving solutions (TaskSaving.cpp): index 1 to 3 is the kind of file.
@@ -167,6 +172,9 @@ private:
     TaskClock m_taskClock;
     check::Compiler m_compiler;
     check::Sandbox m_sandbox;
+    // The blanks of the answer that the answer box shows empty: while it stays empty, the
+    // untouched answer is kept as it was.
+    QString m_blanksShownEmpty;
 };
 
 // Client area of the tasks window as designed, in twips.

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QToolTip>
 #include <QWindow>
 #include <cmath>
@@ -57,6 +59,20 @@ FormWindow::FormWindow(QWidget* parent) : QMainWindow(parent), m_surface(new Sur
 {
     setCentralWidget(m_surface);
     menuBar()->installEventFilter(this);
+    // The menus' letters are Cyrillic and reach them only in a Bulgarian layout; F10 opens the
+    // first menu in any layout, as on the desktop.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { openFirstMenu(); });
+}
+
+void FormWindow::openFirstMenu()
+{
+    for (QAction* entry : menuBar()->actions()) {
+        if (entry->menu() && entry->isVisible() && entry->isEnabled()) {
+            menuBar()->setActiveAction(entry);
+            return;
+        }
+    }
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
@@ -93,17 +109,34 @@ void FormWindow::setClientSizeTwips(float width, float height)
     // Before the window is first shown its layout has not run: give the surface its size
     // directly so the client size reads right from the start.
     m_surface->resize(client);
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // A window with a status line has it below the client area.
+    const auto* status = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    resize(client.width(), client.height() + menuBar()->sizeHint().height() +
+                               (status ? status->sizeHint().height() : 0));
 }
 
 void FormWindow::takePlaceOf(const QWidget& other)
 {
-    move(other.pos());
-    // Where Qt takes the window to be there already, move() asks nothing of the window
+    // Client area onto client area. A window's pos() counts its frame only once Qt has heard
+    // of the frame from the window manager, which a hidden window may have forgotten: mixing
+    // the two moved the window by its title bar at every switch.
+    placeClientArea(QRect(other.geometry().topLeft(), size()));
+}
+
+void FormWindow::placeClientArea(const QRect& area)
+{
+    setGeometry(area);
+    // Where Qt takes the window to be there already, the above asks nothing of the window
     // manager, which then places the window shown again wherever it likes (the screen's
     // top-left corner). The window's own request for its place always reaches it.
     if (QWindow* handle = windowHandle())
-        handle->setPosition(geometry().topLeft());
+        handle->setPosition(area.topLeft());
+}
+
+void FormWindow::closeOnEscape()
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 QAction* FormWindow::addMenuBarAction(const QString& caption, std::function<void()> handler)
@@ -111,6 +144,23 @@ QAction* FormWindow::addMenuBarAction(const QString& caption, std::function<void
     QAction* action = menuBar()->addAction(menuText(caption, menuBar()->actions()));
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     return action;
+}
+
+void FormWindow::setMenuBarText(QAction* entry, const QString& caption)
+{
+    QList<QAction*> besides = menuBar()->actions();
+    besides.removeOne(entry);
+    entry->setText(menuText(caption, besides));
+    // The tooltip that tells the entry's keys names it as it reads now.
+    if (!entry->shortcut().isEmpty())
+        setEntryKeys(entry, entry->shortcut());
+}
+
+void FormWindow::setEntryKeys(QAction* entry, const QKeySequence& keys)
+{
+    entry->setShortcut(keys);
+    entry->setToolTip(
+        QStringLiteral("%1 (%2)").arg(entry->iconText(), keys.toString(QKeySequence::NativeText)));
 }
 
 QMenu* FormWindow::addMenuBarMenu(const QString& caption)
@@ -124,6 +174,22 @@ QAction* FormWindow::addMenuAction(QMenu* menu, const QString& caption,
     QAction* action = menu->addAction(menuText(caption, menu->actions()));
     connect(action, &QAction::triggered, menu, [handler = std::move(handler)] { handler(); });
     return action;
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (event->spontaneous())
+        return; // minimised: the window system keeps showing it in the task bar
+    // A hidden window would keep its window system window and, with it, a copy of its picture
+    // as large as the window. Showing it again creates both afresh, at the same place.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isHidden())
+                destroy();
+        },
+        Qt::QueuedConnection);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

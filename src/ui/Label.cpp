@@ -1,7 +1,10 @@
 #include "Label.h"
 
+#include "Surface.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace ui {
 
@@ -80,10 +83,17 @@ void Label::mousePressEvent(QMouseEvent* event)
 
 void Label::paintEvent(QPaintEvent* event)
 {
-    // A transparent label without a caption shows nothing: it is repainted only because what
-    // lies beneath it changed, and laying out its empty text would cost more than that.
-    if (testAttribute(Qt::WA_TranslucentBackground) && text().isEmpty())
-        return;
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+            QPainter painter(this);
+            painter.translate(-pos());
+            surfaceBeneath()->paintBackdrop(painter, event->rect().translated(pos()));
+        }
+        // Without a caption there is nothing more to show, and laying out its empty text
+        // would cost more than the rest.
+        if (text().isEmpty())
+            return;
+    }
     QLabel::paintEvent(event);
 }
 
@@ -91,6 +101,19 @@ void Label::setTransparent(bool transparent)
 {
     setAutoFillBackground(!transparent);
     setAttribute(Qt::WA_TranslucentBackground, transparent);
+    // On a window's surface the label draws what lies beneath it itself: a ribbon moving
+    // beneath it is then repainted once, by the label, instead of by the surface and then
+    // once more by Qt's visit to the label over it.
+    Surface* surface = surfaceBeneath();
+    const bool drawsBackdrop = transparent && surface;
+    if (drawsBackdrop)
+        surface->addBackdropControl(this);
+    setAttribute(Qt::WA_OpaquePaintEvent, drawsBackdrop);
+}
+
+Surface* Label::surfaceBeneath() const
+{
+    return dynamic_cast<Surface*>(parentWidget());
 }
 
 void Label::setReading(const QString& reading)

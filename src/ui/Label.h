@@ -6,6 +6,8 @@
 
 namespace ui {
 
+class Surface;
+
 // A caption on a window; a transparent label only carries a tooltip over what lies beneath.
 // A screen reader reads a label by its accessible name (its caption when it has none) and its
 // value: the caption of a named label (the clock's seconds), or the reading of a label that
@@ -26,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Surface* surfaceBeneath() const;
+
     QString m_reading;
 };
 

@@ -56,9 +56,22 @@ void PictureBox::resizeEvent(QResizeEvent* event)
     render();
 }
 
+void PictureBox::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    render();
+}
+
+void PictureBox::hideEvent(QHideEvent* event)
+{
+    QLabel::hideEvent(event);
+    if (!event->spontaneous()) // not when minimised
+        clear();
+}
+
 void PictureBox::render()
 {
-    if (m_picture.isEmpty() || width() <= 0 || height() <= 0) {
+    if (!isVisible() || m_picture.isEmpty() || width() <= 0 || height() <= 0) {
         clear();
         return;
     }

@@ -10,7 +10,8 @@ namespace ui {
 
 // A picture box: shows a stored picture, scaled down to fit the box when it is larger
 // (never enlarged), and reports clicks with the button pressed. It takes the keyboard focus,
-// and Enter (or Space) on it is a click of the left button.
+// and Enter (or Space) on it is a click of the left button. A box that is not on the screen
+// holds no image: it is decoded when the box is shown.
 class PictureBox : public Placed<QLabel>
 {
 public:
@@ -29,6 +30,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void render();

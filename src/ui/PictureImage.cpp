@@ -9,8 +9,9 @@ namespace ui {
 namespace {
 
 // A decoded lesson picture takes about 680 KiB against its file's 30, and decoding it again
-// takes about a millisecond: room for the last three or so is plenty. Costs are in KiB.
-constexpr qsizetype kKeptKiB = 2 * 1024;
+// takes about a millisecond: room for the last one, which the full-size window shows again,
+// is enough; the boxes that show a picture hold their own copy. Costs are in KiB.
+constexpr qsizetype kKeptKiB = 1024;
 
 qsizetype costOf(const QPixmap& pixmap)
 {

@@ -7,6 +7,7 @@ PictureWindow::PictureWindow()
     setWindowTitle(QStringLiteral("Пълен размер на графиката"));
     Grafika_G[0] = new PictureBox(surface());
     Grafika_G[0]->moveTwips({20, 20, 0, 0});
+    closeOnEscape();
 }
 
 void PictureWindow::showPicture(const core::Picture& picture, float width, float height,

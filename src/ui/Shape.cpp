@@ -1,5 +1,7 @@
 #include "Shape.h"
 
+#include "Surface.h"
+
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -77,7 +79,7 @@ std::array<QRect, 2> changedParts(const QRect& from, const QRect& to)
 
 } // namespace
 
-Shape::Shape(QWidget& canvas, const QColor& fill) : m_canvas(canvas), m_fill(fill) {}
+Shape::Shape(Surface& canvas, const QColor& fill) : m_canvas(canvas), m_fill(fill) {}
 
 Shape::~Shape()
 {
@@ -93,7 +95,7 @@ void Shape::moveTwips(const core::TwipsRect& rect)
         return;
     if (m_shown) {
         for (const QRect& part : changedParts(m_geometry, geometry))
-            m_canvas.update(part);
+            m_canvas.repaintArea(part);
     }
     m_geometry = geometry;
     if (m_shown)
@@ -110,7 +112,7 @@ void Shape::setVisible(bool visible)
     if (visible == m_shown)
         return;
     m_shown = visible;
-    m_canvas.update(m_geometry);
+    m_canvas.repaintArea(m_geometry);
     announce(visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
@@ -118,7 +120,12 @@ void Shape::setFill(const QColor& fill)
 {
     m_fill = fill;
     if (m_shown)
-        m_canvas.update(m_geometry);
+        m_canvas.repaintArea(m_geometry);
+}
+
+QWidget* Shape::parentWidget() const
+{
+    return &m_canvas;
 }
 
 void Shape::paint(QPainter& painter) const

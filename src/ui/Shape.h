@@ -11,6 +11,8 @@ class QPainter;
 
 namespace ui {
 
+class Surface;
+
 // A filled rectangle with a twips rectangle and a visible flag, drawn by the widget it lies
 // on rather than being a widget of its own: a shape that moves every second then costs only
 // the repaint of the pixels it newly covers or uncovers. It takes no mouse input, so what
@@ -19,7 +21,7 @@ namespace ui {
 class Shape : public TwipsPlaceable
 {
 public:
-    Shape(QWidget& canvas, const QColor& fill);
+    Shape(Surface& canvas, const QColor& fill);
     ~Shape();
     Shape(const Shape&) = delete;
     Shape& operator=(const Shape&) = delete;
@@ -41,7 +43,7 @@ public:
     QColor fill() const { return m_fill; }
     void setFill(const QColor& fill);
 
-    QWidget* parentWidget() const { return &m_canvas; }
+    QWidget* parentWidget() const;
     void paint(QPainter& painter) const;
 
     // What assistive technology sees of the shape: a named graphic among the children of the
@@ -53,7 +55,7 @@ public:
 private:
     void announce(QAccessible::Event event) const;
 
-    QWidget& m_canvas;
+    Surface& m_canvas;
     core::TwipsRect m_twips;
     QRect m_geometry;
     bool m_shown = true;

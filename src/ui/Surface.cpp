@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace ui {
 
@@ -72,11 +73,50 @@ Shape* Surface::addShape(const QColor& fill)
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
-    for (const auto& shape : m_shapes) {
-        if (shape->shown() && shape->geometry().intersects(event->rect()))
-            shape->paint(painter);
+    paintBackdrop(painter, event->rect());
+}
+
+void Surface::paintBackdrop(QPainter& painter, const QRect& area) const
+{
+    m_lastAsked = QRect();
+    // What lies beneath the topmost shape that covers the whole area does not show: a
+    // ribbon's step is then one fill.
+    auto first = std::find_if(m_shapes.rbegin(), m_shapes.rend(), [&](const auto& shape) {
+                     return shape->shown() && shape->geometry().contains(area);
+                 }).base();
+    if (first == m_shapes.begin())
+        painter.fillRect(area, palette().brush(backgroundRole()));
+    else
+        --first;
+    for (auto shape = first; shape != m_shapes.end(); ++shape) {
+        if ((*shape)->shown() && (*shape)->geometry().intersects(area))
+            (*shape)->paint(painter);
     }
+}
+
+void Surface::addBackdropControl(QWidget* control)
+{
+    if (!m_backdropControls.contains(control))
+        m_backdropControls.append(control);
+}
+
+void Surface::repaintArea(const QRect& area)
+{
+    if (area.isEmpty() || area == m_lastAsked)
+        return;
+    m_lastAsked = area;
+    for (const QPointer<QWidget>& control : m_backdropControls) {
+        if (!control || control->isHidden() || !control->testAttribute(Qt::WA_OpaquePaintEvent))
+            continue;
+        const QRect beneath = area & control->geometry();
+        if (beneath.isEmpty())
+            continue;
+        control->update(beneath.translated(-control->pos()));
+        if (beneath == area)
+            return;
+    }
+    // Whatever part of it lies under such a control Qt leaves out.
+    update(area);
 }
 
 void Surface::resizeEvent(QResizeEvent* event)

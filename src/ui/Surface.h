@@ -2,6 +2,7 @@
 
 #include "Shape.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -23,6 +24,17 @@ public:
     Shape* addShape(const QColor& fill);
     const std::vector<std::unique_ptr<Shape>>& shapes() const { return m_shapes; }
 
+    // A transparent control on the surface that draws what lies beneath it itself, through
+    // paintBackdrop(), while it has Qt::WA_OpaquePaintEvent: Qt then paints nothing of the
+    // surface beneath it, so the surface asks the control to repaint what changes there.
+    void addBackdropControl(QWidget* control);
+    // Paints what the surface shows in `area` (its background and its shapes), in its own
+    // coordinates.
+    void paintBackdrop(QPainter& painter, const QRect& area) const;
+    // Asks for what the surface shows in `area` to be painted again, by whichever widget
+    // paints it.
+    void repaintArea(const QRect& area);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -30,6 +42,10 @@ protected:
 
 private:
     std::vector<std::unique_ptr<Shape>> m_shapes;
+    QList<QPointer<QWidget>> m_backdropControls;
+    // The last area asked for since the surface was last painted: two shapes that meet (the
+    // parts of a ribbon) change the same pixels, which need asking for once.
+    mutable QRect m_lastAsked;
 };
 
 } // namespace ui

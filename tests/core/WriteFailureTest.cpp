@@ -6,6 +6,11 @@
 
 Q_DECLARE_METATYPE(core::Refused)
 
+namespace {
+enum class Change { Move, Remove, Read };
+}
+Q_DECLARE_METATYPE(Change)
+
 // The reasons a failed write gives the user.
 class WriteFailureTest : public QObject
 {
@@ -17,7 +22,8 @@ private slots:
         QTest::addColumn<int>("systemError");
         QTest::addColumn<core::Refused>("refused");
         QTest::addColumn<QString>("reason");
-        const auto row = [](const char* name, int error, core::Refused refused, const char* reason) {
+        const auto row = [](const char* name, int error, core::Refused refused,
+                            const char* reason) {
             QTest::newRow(name) << error << refused << QString::fromUtf8(reason);
         };
         using enum core::Refused;
@@ -44,6 +50,47 @@ private slots:
         const QString systemText = QString::fromLocal8Bit(std::strerror(systemError));
         QCOMPARE(core::writeFailureReason(systemError, refused),
                  reason + QStringLiteral(" (") + systemText + QLatin1Char(')'));
+    }
+
+    // Moving and removing change the folder: a refusal is the folder's, and the general
+    // reason names what could not be done. Reading has reasons of its own.
+    void otherChanges_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("move, folder without rights")
+            << Change::Move << EACCES << QStringLiteral("Нямате права за запис в папката");
+        QTest::newRow("move, name taken")
+            << Change::Move << EEXIST << QStringLiteral("Името вече е заето");
+        QTest::newRow("move, anything else")
+            << Change::Move << EXDEV << QStringLiteral("Файлът не може да бъде преместен");
+        QTest::newRow("remove, folder in the way")
+            << Change::Remove << EISDIR << QStringLiteral("На мястото на файла има папка");
+        QTest::newRow("remove, busy")
+            << Change::Remove << EBUSY << QStringLiteral("Файлът се използва от друга програма");
+        QTest::newRow("remove, anything else")
+            << Change::Remove << EXDEV << QStringLiteral("Файлът не може да бъде изтрит");
+        QTest::newRow("read, missing")
+            << Change::Read << ENOENT << QStringLiteral("Файлът не съществува");
+        QTest::newRow("read, no rights")
+            << Change::Read << EACCES << QStringLiteral("Нямате права да четете файла");
+        QTest::newRow("read, a folder")
+            << Change::Read << EISDIR << QStringLiteral("Това е папка, а не файл");
+        QTest::newRow("read, anything else")
+            << Change::Read << EXDEV << QStringLiteral("Файлът не може да бъде прочетен");
+    }
+
+    void otherChanges()
+    {
+        QFETCH(Change, change);
+        QFETCH(int, systemError);
+        QFETCH(QString, reason);
+        const QString systemText = QString::fromLocal8Bit(std::strerror(systemError));
+        const QString given = change == Change::Move     ? core::moveFailureReason(systemError)
+                              : change == Change::Remove ? core::removeFailureReason(systemError)
+                                                         : core::readFailureReason(systemError);
+        QCOMPARE(given, reason + QStringLiteral(" (") + systemText + QLatin1Char(')'));
     }
 
     void noSystemError_givesTheGeneralReasonAlone()

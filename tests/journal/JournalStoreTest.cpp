@@ -1,15 +1,22 @@
 #include "journal/JournalStore.h"
 #include "JournalSample.h"
+#include "PipeWatchdog.h"
+#include "TestFiles.h"
+#include "journal/PlainFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
+using journal::entryAt;
+using journal::EntryKind;
 using journal::JournalError;
 using journal::JournalRecord;
 using journal::JournalStore;
 using journal_testing::sampleRecord;
+Q_DECLARE_METATYPE(journal::EntryKind)
 
 namespace {
 
@@ -21,6 +28,29 @@ JournalRecord recordOf(const JournalStore& store, const QString& answer)
     record.lessonFolder = store.owner().lessonFolder;
     record.answers[2] = answer;
     return record;
+}
+
+// What a test puts in the place of the journal or of its folder.
+enum class Oddity { Pipe, LinkToZeroDevice, LinkToOtherFile, DanglingLink, Folder, File };
+
+// Makes the odd thing at the path; `other` is a file of the user a link may name.
+bool make(Oddity oddity, const QString& path, const QString& other)
+{
+    switch (oddity) {
+    case Oddity::Pipe:
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Oddity::LinkToZeroDevice:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Oddity::LinkToOtherFile:
+        return QFile::link(other, path);
+    case Oddity::DanglingLink:
+        return QFile::link(other + QStringLiteral(".нищо"), path);
+    case Oddity::Folder:
+        return QDir().mkpath(path + QStringLiteral("/вътре"));
+    case Oddity::File:
+        return testing_support::writeFile(path, "не е папка");
+    }
+    return false;
 }
 
 } // namespace
@@ -137,6 +167,116 @@ private slots:
         QCOMPARE(store.read().error, JournalError::Missing);
     }
 
+    // Whatever stands in the journal's place without being a regular file is never opened,
+    // read or written through: it is moved aside, and the journal is written afresh.
+    void oddEntryAtTheJournal_isMovedAsideUntouched_data()
+    {
+        QTest::addColumn<Oddity>("oddity");
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("pipe") << Oddity::Pipe << EntryKind::Pipe
+                              << QStringLiteral("на мястото на файла има именуван канал");
+        const QString link = QStringLiteral("на мястото на файла има символна връзка");
+        QTest::newRow("link to /dev/zero") << Oddity::LinkToZeroDevice << EntryKind::Link << link;
+        QTest::newRow("link to another file") << Oddity::LinkToOtherFile << EntryKind::Link << link;
+        QTest::newRow("dangling link") << Oddity::DanglingLink << EntryKind::Link << link;
+        QTest::newRow("folder") << Oddity::Folder << EntryKind::Folder
+                                << QStringLiteral("на мястото на файла има папка");
+    }
+
+    void oddEntryAtTheJournal_isMovedAsideUntouched()
+    {
+        QFETCH(Oddity, oddity);
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, found);
+        const JournalStore store(QStringLiteral("ZEB1"), m_lesson, m_journals);
+        const QString other = m_dir->filePath(QStringLiteral("друг файл.txt"));
+        QVERIFY(testing_support::writeFile(other, "чужд текст"));
+        QVERIFY(QDir().mkpath(m_journals));
+        QVERIFY(make(oddity, store.path(), other));
+
+        testing_support::PipeWatchdog watchdog(store.path());
+        QCOMPARE(store.read().error, JournalError::NotAFile);
+        // Not even a write goes through it while it is there.
+        QVERIFY(store.write(recordOf(store, QStringLiteral("отговор"))));
+        QVERIFY2(!watchdog.finish(), "reading the journal waited on the pipe");
+
+        const std::optional<journal::Obstacle> obstacle = store.clearTheWay();
+        QVERIFY(obstacle);
+        QCOMPARE(obstacle->place, journal::Obstacle::Place::Journal);
+        QCOMPARE(obstacle->found, found);
+        QCOMPARE(obstacle->moved.from, store.path());
+        QCOMPARE(obstacle->moved.to, store.path() + QStringLiteral(".1.declined"));
+        QCOMPARE(entryAt(obstacle->moved.to), kind);
+        QVERIFY(!store.clearTheWay());
+
+        const JournalRecord record = recordOf(store, QStringLiteral("отговор"));
+        VERIFY_DONE(store.write(record));
+        QVERIFY(store.read().record == record);
+        QCOMPARE(testing_support::readFile(other), QByteArray("чужд текст"));
+        // The next one set aside takes the next number, whatever kind of thing took the first.
+        QCOMPARE(store.keepAside().to, store.path() + QStringLiteral(".2.declined"));
+        QCOMPARE(entryAt(obstacle->moved.to), kind);
+    }
+
+    void oddEntryAtTheJournalFolder_isMovedAsideUntouched_data()
+    {
+        QTest::addColumn<Oddity>("oddity");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("link to another folder")
+            << Oddity::LinkToOtherFile
+            << QStringLiteral("на мястото на папката има символна връзка");
+        QTest::newRow("file") << Oddity::File << QStringLiteral("на мястото на папката има файл");
+        QTest::newRow("pipe") << Oddity::Pipe
+                              << QStringLiteral("на мястото на папката има именуван канал");
+    }
+
+    void oddEntryAtTheJournalFolder_isMovedAsideUntouched()
+    {
+        QFETCH(Oddity, oddity);
+        QFETCH(QString, found);
+        const JournalStore store(QStringLiteral("ZEB1"), m_lesson, m_journals);
+        // A folder of the user's with a file of the journal's name in it.
+        const QString other = m_dir->filePath(QStringLiteral("чужда папка"));
+        QVERIFY(QDir().mkpath(other));
+        const QString otherFile = QDir(other).filePath(QFileInfo(store.path()).fileName());
+        QVERIFY(testing_support::writeFile(otherFile, "чужд текст"));
+        QVERIFY(QDir().mkpath(QFileInfo(m_journals).path()));
+        QVERIFY(make(oddity, m_journals, other));
+
+        QVERIFY(store.write(recordOf(store, QStringLiteral("отговор"))));
+        const std::optional<journal::Obstacle> obstacle = store.clearTheWay();
+        QVERIFY(obstacle);
+        QCOMPARE(obstacle->place, journal::Obstacle::Place::Folder);
+        QCOMPARE(obstacle->found, found);
+        QCOMPARE(obstacle->moved.to, m_journals + QStringLiteral(".1.declined"));
+
+        VERIFY_DONE(store.write(recordOf(store, QStringLiteral("отговор"))));
+        QCOMPARE(entryAt(m_journals), EntryKind::Folder);
+        QCOMPARE(store.read().error, JournalError::None);
+        QCOMPARE(testing_support::readFile(otherFile), QByteArray("чужд текст"));
+    }
+
+    // No pupil types this much; the file is not read, and a sparse one costs no disk.
+    void read_ofAFarTooLargeFile_refusesIt()
+    {
+        const JournalStore store(QStringLiteral("ZEB1"), m_lesson, m_journals);
+        VERIFY_DONE(store.write(recordOf(store, QStringLiteral("отговор"))));
+        QFile file(store.path());
+        QVERIFY(file.resize(65 * 1024 * 1024));
+        QCOMPARE(store.read().error, JournalError::TooLarge);
+    }
+
+    void remove_ofAFolderInItsPlace_saysWhyInBulgarian()
+    {
+        const JournalStore store(QStringLiteral("ZEB1"), m_lesson, m_journals);
+        QVERIFY(QDir().mkpath(store.path()));
+        const std::optional<QString> failure = store.remove();
+        QVERIFY(failure);
+        QVERIFY2(failure->startsWith(QStringLiteral("На мястото на файла има папка")),
+                 qPrintable(*failure));
+    }
+
     // Each declined journal keeps a name of its own, and only the newest five stay.
     void keepAside_keepsEachOfTheNewestFive()
     {
@@ -144,7 +284,7 @@ private slots:
         const QString other = m_journals + QStringLiteral("/ZEB2-0123456789abcdef.json.1.declined");
         for (int run = 1; run <= 7; ++run) {
             VERIFY_DONE(store.write(recordOf(store, QStringLiteral("отговор %1").arg(run))));
-            VERIFY_DONE(store.keepAside());
+            QCOMPARE(store.keepAside().failure, QString());
             if (run == 1)
                 QVERIFY(QFile::copy(store.declinedPaths().value(0), other));
         }

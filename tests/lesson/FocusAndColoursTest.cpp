@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 using appearance::FocusWindow;
@@ -163,6 +164,54 @@ private slots:
         QCOMPARE(shown.contains(QStringLiteral("xyz")), editable);
         if (box >= 0)
             QCOMPARE(controls(fixture.tasks()).Text_Un[box]->text(), editable ? shown : expected);
+    }
+
+    // The view opens over the text it enlarges, whole on the screen, clear of the menus of the
+    // window it is opened from: "Цвят/шрифт" and the rest stay in reach.
+    void focusView_opensOverItsTextBelowTheMenus_data()
+    {
+        QTest::addColumn<int>("box"); // -1: the lesson window's point text
+        QTest::addColumn<QPoint>("windowAt");
+        QTest::newRow("lesson window at the top left") << -1 << QPoint(0, 0);
+        QTest::newRow("lesson window moved") << -1 << QPoint(60, 40);
+        QTest::newRow("tasks window, statement box") << 2 << QPoint(0, 0);
+        // Low on the screen: the view moves up, but not over the menus.
+        QTest::newRow("tasks window, answer box") << 0 << QPoint(0, 0);
+    }
+
+    void focusView_opensOverItsTextBelowTheMenus()
+    {
+        QFETCH(int, box);
+        QFETCH(QPoint, windowAt);
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        QMainWindow* owner = &window;
+        QWidget* text = controls(window).Text_U[1];
+        if (box < 0) {
+            window.move(windowAt);
+            QVERIFY(showActive(window));
+            QVERIFY(
+                clickEntry(*controls(window).List_Ur[0], controls(window).List_Ur[0]->itemText(1)));
+            QVERIFY(clickMenuEntry(window, controls(window).mnu_Fokus));
+        } else {
+            window.hide();
+            tasks::TasksWindow& tasks = fixture.tasks();
+            owner = &tasks;
+            text = controls(tasks).Text_Un[box];
+            tasks.move(windowAt);
+            QVERIFY(showActive(tasks));
+            QTest::mouseClick(controls(tasks).Text_Un[box]->viewport(), Qt::LeftButton);
+            QVERIFY(clickMenuEntry(tasks, controls(tasks).mnu_Pylen_Ekran));
+        }
+
+        const FocusWindow& focus = fixture.run->focusWindow();
+        QVERIFY(focus.isVisible());
+        const QRect view = focus.frameGeometry();
+        QVERIFY(owner->screen()->availableGeometry().contains(view));
+        const QMenuBar& menus = *owner->menuBar();
+        QVERIFY(!view.intersects(QRect(menus.mapToGlobal(QPoint(0, 0)), menus.size())));
+        const QRect textArea(text->mapToGlobal(QPoint(0, 0)), text->size());
+        QVERIFY(view.intersects(textArea));
     }
 
     void chosenSize_isKeptAcrossOpeningsFromEitherWindow_data()

@@ -141,7 +141,7 @@ private slots:
         QVERIFY(controls(tasks).zap_resheshenie->menuAction()->isEnabled());
         QCOMPARE(controls(tasks).List_Un[1]->count(), 15);
         QCOMPARE(controls(tasks).List_Un[1]->itemText(0), QStringLiteral("01 "));
-        QCOMPARE(controls(tasks).mnu_All_zadachi->text(), QStringLiteral("+ 5 задачи"));
+        QCOMPARE(controls(tasks).mnu_All_zadachi->iconText(), QStringLiteral("+ 5 задачи"));
         // The dictionary opens on the term recorded in the answer log: position 0.
         QCOMPARE(controls(tasks).List_Un[0]->selectedIndex(), 0);
         QCOMPARE(controls(tasks).Text_Un[1]->text(), fixture.content().Glos[11]);
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(fixture.content().Uslowie_L[0].count(), 13);
         QCOMPARE(fixture.content().Uslowie_L[0].item(0), QStringLiteral("7"));
         QCOMPARE(controls(fixture.tasks()).List_Un[1]->count(), 7);
-        QCOMPARE(controls(fixture.tasks()).mnu_All_zadachi->text(), QStringLiteral("+ 5 задачи"));
+        QCOMPARE(controls(fixture.tasks()).mnu_All_zadachi->iconText(), QStringLiteral("+ 5 задачи"));
     }
 
     void allTakingPartOffered_keepsTheCaption()

@@ -1,15 +1,20 @@
 #include "LessonFixture.h"
 #include "MenuClick.h"
+#include "PipeWatchdog.h"
 #include "TestFiles.h"
+#include "check/engine/CompilerLookup.h"
 #include "core/CodePage.h"
 #include "journal/JournalFormat.h"
 #include "journal/JournalStore.h"
+#include "journal/PlainFile.h"
 #include "lesson/RibbonGeometry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QTest>
+#include <sys/stat.h>
 
 using testing_support::ConfigFileBuilder;
 using testing_support::controls;
@@ -17,15 +22,12 @@ using testing_support::LessonFixture;
 using testing_support::readFile;
 using testing_support::state;
 Q_DECLARE_METATYPE(core::DriveType)
+Q_DECLARE_METATYPE(journal::EntryKind)
 
 namespace {
 
 const QString kFirstAnswer = QStringLiteral("int a[10];");
 const QString kSecondAnswer = QStringLiteral("cout << a[0];");
-// The answers list holds a blank for each task not yet answered, and the answer box shows it:
-// what the pupil types goes in front of it. Only task 1's blank is gone, stored from the empty
-// box when the tasks window first shows a task.
-const QString kSecondAnswerTyped = kSecondAnswer + QLatin1Char(' ');
 
 // The task list, the plan with its progress ribbon, the answers record, the tasks menu free.
 ConfigFileBuilder journalConfig()
@@ -36,7 +38,20 @@ ConfigFileBuilder journalConfig()
 journal::JournalStore storeOf(const LessonFixture& fixture)
 {
     return journal::JournalStore(QStringLiteral("ZEB1"), fixture.folder.path(),
-                                 fixture.journalFolder.path());
+                                 fixture.journalPath);
+}
+
+// Keeps the journal from being written: its folder would go inside a file.
+void blockJournalFolder(LessonFixture& fixture)
+{
+    const QString blocker = fixture.journalFolder.filePath(QStringLiteral("файл"));
+    QVERIFY(testing_support::writeFile(blocker, "in the way"));
+    fixture.journalPath = blocker + QStringLiteral("/journal");
+}
+
+void unblockJournalFolder(LessonFixture& fixture)
+{
+    QVERIFY(QFile::remove(fixture.journalFolder.filePath(QStringLiteral("файл"))));
 }
 
 journal::JournalRecord journalOf(const LessonFixture& fixture)
@@ -154,8 +169,7 @@ private slots:
         typeAnswer(tasks, kSecondAnswer);
         controls(tasks).mnu_IzhodN->trigger();
         record = journalOf(fixture);
-        QCOMPARE(record.answers,
-                 (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswerTyped}}));
+        QCOMPARE(record.answers, (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswer}}));
     }
 
     void finishedPoint_isJournalled()
@@ -180,7 +194,7 @@ private slots:
                  qPrintable(question.text));
 
         QCOMPARE(fixture.content().List_Un[3].item(1), kFirstAnswer);
-        QCOMPARE(fixture.content().List_Un[3].item(2), kSecondAnswerTyped);
+        QCOMPARE(fixture.content().List_Un[3].item(2), kSecondAnswer);
         lesson::LessonWindow& window = fixture.window();
         QCOMPARE(state(window).PointDone[1], quint8(1));
         QCOMPARE(state(window).PointDone[0], quint8(fixture.content().Plan_Dovel.count() - 2));
@@ -193,7 +207,7 @@ private slots:
         tasks::TasksWindow& tasks = openTasks(fixture);
         QCOMPARE(controls(tasks).Text_Un[0]->text(), kFirstAnswer);
         clickTask(fixture, 2);
-        QCOMPARE(controls(tasks).Text_Un[0]->text(), kSecondAnswerTyped);
+        QCOMPARE(controls(tasks).Text_Un[0]->text(), kSecondAnswer);
         controls(tasks).mnu_IzhodN->trigger();
 
         fixture.platform.answers = {core::Button::Yes};
@@ -202,7 +216,7 @@ private slots:
         QCOMPARE(readFile(fixture.folder.filePath(QStringLiteral("OTGOWORI.TXT"))),
                  core::toWindows1251(
                      QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  1\r\n") +
-                     kFirstAnswer + QStringLiteral("\r\nЗадача  2\r\n") + kSecondAnswerTyped +
+                     kFirstAnswer + QStringLiteral("\r\nЗадача  2\r\n") + kSecondAnswer +
                      QStringLiteral("\r\n")));
         QVERIFY(!QFile::exists(storeOf(fixture).path()));
     }
@@ -218,9 +232,11 @@ private slots:
         QVERIFY(!QFile::exists(store.path()));
         QCOMPARE(journal::fromJson(readFile(store.declinedPaths().value(0)), store.owner())
                      .record.answers,
-                 (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswerTyped}}));
+                 (std::map<int, QString>{{1, kFirstAnswer}, {2, kSecondAnswer}}));
     }
 
+    // A journal the lesson cannot use is kept aside for a teacher before the first write could
+    // destroy it, and the line says where.
     void unusableJournal_isNotOffered_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -229,9 +245,11 @@ private slots:
             R"({"format": 1, "lessonCode": "ZEB1", "lessonFolder": "@", "taskInProgress": 1,
                 "writtenAt": "2025-03-12T10:41:07.123+02:00", "remainingSeconds": 4,
                 "finishedPoints": [1], "answers": [{"task": 1, "text": "int a[10];"}]})";
-        QTest::newRow("damaged") << QByteArray("not a journal") << false;
-        QTest::newRow("cut off") << good.left(good.size() / 2) << false;
-        QTest::newRow("another lesson") << QByteArray(good).replace("ZEB1", "ZEB2") << false;
+        QTest::newRow("damaged") << QByteArray("not a journal") << true;
+        QTest::newRow("cut off") << good.left(good.size() / 2) << true;
+        QTest::newRow("another lesson") << QByteArray(good).replace("ZEB1", "ZEB2") << true;
+        QTest::newRow("another folder")
+            << QByteArray(good).replace("\"@\"", "\"/другаде\"") << true;
         QTest::newRow("no answer over five characters")
             << QByteArray(good).replace("int a[10];", "int a") << false;
         QTest::newRow("newer format")
@@ -251,8 +269,14 @@ private slots:
         QVERIFY(fixture.platform.shown.isEmpty());
         QCOMPARE(fixture.content().List_Un[3].item(1), QStringLiteral(" "));
         QCOMPARE(store.declinedPaths().size(), keptAside ? 1 : 0);
-        if (keptAside)
+        if (keptAside) {
             QCOMPARE(readFile(store.declinedPaths().value(0)), text);
+            QCOMPARE(fixture.journalLines.size(), 1);
+            QVERIFY2(fixture.journalLines[0].endsWith(
+                         QStringLiteral("; преместен е като %1.")
+                             .arg(QDir::toNativeSeparators(store.declinedPaths().value(0)))),
+                     qPrintable(fixture.journalLines[0]));
+        }
 
         // The lesson's own journal takes the place of the one it could not use.
         typeAnswer(openTasks(fixture), kSecondAnswer);
@@ -260,13 +284,71 @@ private slots:
         QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kSecondAnswer}}));
     }
 
+    // Whatever stands in the place of the journal or of its folder neither stops the lesson
+    // from starting at once nor has the journal written through it: it is moved aside.
+    void oddThingInTheJournalsPlace_isMovedAsideAndTheLessonStarts_data()
+    {
+        QTest::addColumn<bool>("inFolderPlace");
+        QTest::addColumn<QString>("linkTarget");
+        QTest::addColumn<journal::EntryKind>("kind");
+        const QString other = QStringLiteral("друг файл.txt");
+        QTest::newRow("pipe") << false << QString() << journal::EntryKind::Pipe;
+        QTest::newRow("link to /dev/zero")
+            << false << QStringLiteral("/dev/zero") << journal::EntryKind::Link;
+        QTest::newRow("link to another file") << false << other << journal::EntryKind::Link;
+        QTest::newRow("folder") << false << QString() << journal::EntryKind::Folder;
+        QTest::newRow("journal folder a link")
+            << true << QStringLiteral("чужда папка") << journal::EntryKind::Link;
+        QTest::newRow("journal folder a pipe") << true << QString() << journal::EntryKind::Pipe;
+    }
+
+    void oddThingInTheJournalsPlace_isMovedAsideAndTheLessonStarts()
+    {
+        QFETCH(bool, inFolderPlace);
+        QFETCH(QString, linkTarget);
+        QFETCH(journal::EntryKind, kind);
+        LessonFixture fixture;
+        fixture.journalPath = fixture.journalFolder.filePath(QStringLiteral("journal"));
+        const journal::JournalStore store = storeOf(fixture);
+        const QString place = inFolderPlace ? fixture.journalPath : store.path();
+        QVERIFY(QDir().mkpath(QFileInfo(place).path()));
+        // A file and a folder of the user's, which a link may name.
+        const QDir data(fixture.journalFolder.path());
+        QVERIFY(testing_support::writeFile(data.filePath(QStringLiteral("друг файл.txt")), "чужд"));
+        QVERIFY(data.mkpath(QStringLiteral("чужда папка")));
+        if (kind == journal::EntryKind::Pipe)
+            QVERIFY(::mkfifo(QFile::encodeName(place).constData(), 0600) == 0);
+        else if (kind == journal::EntryKind::Folder)
+            QVERIFY(QDir().mkpath(place));
+        else
+            QVERIFY(QFile::link(linkTarget.startsWith(QLatin1Char('/')) ? linkTarget
+                                                                        : data.filePath(linkTarget),
+                                place));
+
+        const ConfigFileBuilder config = journalConfig();
+        testing_support::PipeWatchdog watchdog(place);
+        fixture.start(&config);
+        QVERIFY2(!watchdog.finish(), "the start waited on the pipe");
+        QVERIFY(fixture.platform.shown.isEmpty());
+        const QString aside = place + QStringLiteral(".1.declined");
+        QCOMPARE(journal::entryAt(aside), kind);
+        QCOMPARE(fixture.journalLines.size(), 1);
+        QVERIFY2(fixture.journalLines[0].contains(QDir::toNativeSeparators(aside)),
+                 qPrintable(fixture.journalLines[0]));
+
+        typeAnswer(openTasks(fixture), kSecondAnswer);
+        controls(fixture.tasks()).mnu_IzhodN->trigger();
+        QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kSecondAnswer}}));
+        QCOMPARE(readFile(data.filePath(QStringLiteral("друг файл.txt"))), QByteArray("чужд"));
+        QCOMPARE(data.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name),
+                 QStringList());
+        QVERIFY(QDir(data.filePath(QStringLiteral("чужда папка"))).isEmpty());
+    }
+
     void unwritableJournalFolder_letsTheLessonGoOnAndTriesAgain()
     {
         LessonFixture fixture;
-        // A file where the journal's folder should be: the folder cannot be made.
-        const QString folder = fixture.journalFolder.path();
-        QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(testing_support::writeFile(folder, "in the way"));
+        blockJournalFolder(fixture);
         const ConfigFileBuilder config = journalConfig();
         fixture.start(&config);
         tasks::TasksWindow& tasks = openTasks(fixture);
@@ -276,9 +358,28 @@ private slots:
         QVERIFY(fixture.platform.shown.size() == 1); // only the change of task was asked
         QCOMPARE(state(tasks).CurrentTask, 2);
 
-        QVERIFY(QFile::remove(folder));
+        unblockJournalFolder(fixture);
         tickFor(fixture, 2100);
         QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kFirstAnswer}}));
+    }
+
+    // The pupil's program, or the check itself, may end the lesson: what was typed just
+    // before "Проверка" is in the journal once the check starts.
+    void typingThenCheckingAtOnce_isJournalledWhenTheCheckStarts()
+    {
+        if (!check::findCompiler(QProcessEnvironment::systemEnvironment()).found())
+            QSKIP("No C++ compiler here: \"Проверка\" stays disabled.");
+        LessonFixture fixture;
+        const ConfigFileBuilder config = journalConfig().flag(27);
+        lesson::LessonWindow& window = fixture.start(&config);
+        window.show();
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi));
+        tasks::TasksWindow& tasks = fixture.tasks();
+        typeAnswer(tasks, kFirstAnswer);
+        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_Prowerka));
+        const journal::JournalRecord record = journalOf(fixture);
+        fixture.run->cancelCheck();
+        QCOMPARE(record.answers, (std::map<int, QString>{{1, kFirstAnswer}}));
     }
 
     // A record that cannot be written, in a folder where the lesson writes or in one where it
@@ -339,6 +440,64 @@ private slots:
         QCOMPARE(fixture.platform.shown.size(), 1);
         QCOMPARE(fixture.platform.shown[0].style, 4);
         QCOMPARE(fixture.content().List_Un[3].item(1), kFirstAnswer);
+    }
+
+    // With neither the record nor the journal holding the answers, leaving would lose them:
+    // the pupil is asked whether to stay (the default), and may leave again once the journal
+    // can be written.
+    void answersNowhere_offersToStayInTheLesson()
+    {
+        LessonFixture fixture;
+        fixture.platform.driveType = core::DriveType::Network;
+        blockJournalFolder(fixture);
+        const ConfigFileBuilder config = journalConfig();
+        lesson::LessonWindow& window = fixture.start(&config);
+        window.show();
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi));
+        tasks::TasksWindow& tasks = fixture.tasks();
+        typeAnswer(tasks, kFirstAnswer);
+        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN));
+
+        fixture.platform.shown.clear();
+        fixture.platform.answers = {core::Button::Yes, core::Button::Yes};
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).Izhod));
+        QCOMPARE(fixture.platform.shown.size(), 2);
+        const core::Message& question = fixture.platform.shown[1];
+        QCOMPARE(question.style, 20);
+        QVERIFY2(question.text.startsWith(
+                     QStringLiteral("11\r\nОтговорите не можаха да бъдат записани във файла\r\n")),
+                 qPrintable(question.text));
+        QVERIFY2(question.text.contains(QStringLiteral("Желаете ли да останете в урока")),
+                 qPrintable(question.text));
+        QCOMPARE(fixture.platform.endCount, 0);
+        QVERIFY(window.isVisible());
+
+        // Space freed: the journal keeps the answers, and the lesson ends as before.
+        unblockJournalFolder(fixture);
+        fixture.platform.shown.clear();
+        fixture.platform.answers = {core::Button::Yes};
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).Izhod));
+        QCOMPARE(fixture.platform.shown.size(), 2);
+        QVERIFY(fixture.platform.shown[1].text.startsWith(QStringLiteral("9\r\n")));
+        QCOMPARE(fixture.platform.endCount, 1);
+        QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kFirstAnswer}}));
+    }
+
+    void answersNowhere_leavingAnywayEnds()
+    {
+        LessonFixture fixture;
+        fixture.platform.driveType = core::DriveType::Network;
+        blockJournalFolder(fixture);
+        const ConfigFileBuilder config = journalConfig();
+        lesson::LessonWindow& window = fixture.start(&config);
+        typeAnswer(openTasks(fixture), kFirstAnswer);
+        controls(fixture.tasks()).mnu_IzhodN->trigger();
+        fixture.platform.shown.clear();
+        fixture.platform.answers = {core::Button::Yes, core::Button::No};
+        controls(window).Izhod->trigger();
+        QCOMPARE(fixture.platform.shown.size(), 2);
+        QVERIFY(fixture.platform.shown[1].text.startsWith(QStringLiteral("11\r\n")));
+        QCOMPARE(fixture.platform.endCount, 1);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "setup/SettingsText.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QListWidget>
 #include <QTableView>
 
@@ -65,8 +66,7 @@ private slots:
 
         QTableView* tasks = access.taskTable();
         QCOMPARE(WindowDriver::cell(tasks, 2, Tasks::TimeLimit), QStringLiteral("600"));
-        QCOMPARE(WindowDriver::cell(tasks, 2, Tasks::PupilTimeLimit),
-                 QStringLiteral("10 мин 0 с"));
+        QCOMPARE(WindowDriver::cell(tasks, 2, Tasks::PupilTimeLimit), QStringLiteral("10 мин 0 с"));
         // Task 6 is of level 2: ten times its hint time and time limit.
         QCOMPARE(WindowDriver::cell(tasks, 5, Tasks::Level), QStringLiteral("2"));
         QCOMPARE(WindowDriver::cell(tasks, 5, Tasks::PupilHintTime),
@@ -138,6 +138,33 @@ private slots:
         records[settings::kReadingRecord - 1].Values[30] = 0; // the lesson reads nothing there
         QCOMPARE(fileBytes(file), settings::writeConfigFile(records));
         QCOMPARE(driver.access.problemList()->count(), 0);
+    }
+
+    void unopenableFile_saysWhyInBulgarian_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QStringLiteral("липсва.DFG") << false
+                                 << QStringLiteral(": Файлът не съществува (");
+        QTest::newRow("a folder") << QStringLiteral("папка.DFG") << true
+                                  << QStringLiteral(": Файлът не може да бъде прочетен");
+    }
+
+    void unopenableFile_saysWhyInBulgarian()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        QFETCH(QString, reason);
+        const QString file = path(name);
+        if (folder)
+            QVERIFY(QDir().mkpath(file));
+        WindowDriver driver;
+        QVERIFY(driver.show());
+        driver.open(file);
+        QCOMPARE(driver.prompts->warnings.size(), 1);
+        QVERIFY2(driver.prompts->warnings[0].contains(reason),
+                 qPrintable(driver.prompts->warnings[0]));
     }
 
     void fileOfAnotherSize_isNotOpened()

@@ -5,6 +5,7 @@
 #include "content/NumberText.h"
 #include "journal/JournalStore.h"
 #include "settings/Flags.h"
+#include "tasks/TaskBoxes.h"
 #include "tasks/TaskClock.h"
 
 #include <QTest>
@@ -39,7 +40,7 @@ inline RibbonView ribbonView(const lesson::LessonWindow& window, Ribbon ribbon)
 struct Allowed
 {
     bool pointRestart = false; // a plan choice: the chosen point may start its full time again
-    bool taskRestart = false;  // a task shown: its clock may start its full time again
+    bool taskRestart = false;  // a task shown: another task's clock may start its full time
 };
 
 // The lesson as the checks saw it last.
@@ -51,6 +52,7 @@ struct Snapshot
     RibbonView pointsToDo;
     RibbonView pointsDone;
     double taskSeconds = 0;
+    int shownTask = 0; // the task in progress; 0 before the first is chosen
 };
 
 // What must hold however long the lesson runs and whatever the pupil does, checked against a
@@ -62,9 +64,9 @@ public:
     explicit LessonInvariants(testing_support::LessonFixture& fixture) : m_fixture(fixture)
     {
         // The answer box belongs to the task in progress, task 1 before any is chosen; the
-        // answers list holds the others.
+        // answers list holds the others. The model is what the pupil sees of each answer.
         for (int task = 1; task <= content::kTaskCount; ++task)
-            answer(task) = lesson().List_Un[3].item(task);
+            answer(task) = tasks::shownAnswer(lesson().List_Un[3].item(task));
         answer(state(tasks()).CurrentTask) =
             controls(tasks()).Text_Un[content::table::kAnswerBox]->text();
         m_timeLeftTop = ribbonView(window(), Ribbon::TimeLeft).rect.top;
@@ -156,6 +158,7 @@ public:
         seen.pointsToDo = ribbonView(window(), Ribbon::PointsToDo);
         seen.pointsDone = ribbonView(window(), Ribbon::PointsDone);
         seen.taskSeconds = tasks().remainingSeconds();
+        seen.shownTask = shownTask();
         return seen;
     }
 
@@ -169,6 +172,7 @@ private:
     bool flag(int n) { return window().SettingFlag(n) == 1; }
     int chosenPoint() { return controls(window()).List_Ur[0]->selectedIndex() + 1; }
     bool taskChosen() { return controls(tasks()).List_Un[1]->selectedIndex() >= 0; }
+    int shownTask() { return taskChosen() ? state(tasks()).CurrentTask : 0; }
 
     void checkWindows(Allowed)
     {
@@ -267,7 +271,8 @@ private:
         const double seconds = tasks().remainingSeconds();
         QVERIFY2(seconds >= 0, "the task clock is never negative");
         if (seconds > m_last.taskSeconds) {
-            QVERIFY2(allowed.taskRestart, "the task clock gains time only when a task is shown");
+            QVERIFY2(allowed.taskRestart && shownTask() != m_last.shownTask,
+                     "the task clock gains time only when another task is shown");
             const double full = tasks::scaledTaskTime(lesson().Wremena, state(tasks()).CurrentTask,
                                                       tasks::TaskTime::Limit);
             QCOMPARE(std::llround(seconds * 1000), std::llround(full * 1000));
@@ -287,7 +292,7 @@ private:
         QCOMPARE(shown.Text_Un[content::table::kAnswerBox]->text(), answer(current));
         for (int task = 1; task <= content::kTaskCount; ++task) {
             if (task != current)
-                QCOMPARE(lesson().List_Un[3].item(task), answer(task));
+                QCOMPARE(tasks::shownAnswer(lesson().List_Un[3].item(task)), answer(task));
         }
     }
 

@@ -491,11 +491,15 @@ private:
         ++m_saved;
         const QString& typed = m_invariants->answer(task);
         switch (static_cast<tasks::SolutionKind>(kind)) {
-        case tasks::SolutionKind::StatementAndAnswer:
-            QVERIFY(saved.endsWith(QStringLiteral("Представено решение:\r\n") + typed));
+        case tasks::SolutionKind::StatementAndAnswer: {
+            const QString header = QStringLiteral("Представено решение:\r\n");
+            QVERIFY(saved.contains(header));
+            QCOMPARE(tasks::shownAnswer(saved.mid(saved.lastIndexOf(header) + header.size())),
+                     typed);
             break;
+        }
         case tasks::SolutionKind::AnswerOnly:
-            QCOMPARE(saved, typed);
+            QCOMPARE(tasks::shownAnswer(saved), typed);
             break;
         case tasks::SolutionKind::AuthorSolution:
             QCOMPARE(saved, shown.Text_Un[kSolutionBox]->text());

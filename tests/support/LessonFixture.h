@@ -23,6 +23,9 @@ struct LessonFixture
     FakePlatform platform;
     FakeClock clock;
     std::unique_ptr<lesson::LessonRun> run;
+    // Where the run keeps the journal, and the lines it reports about it.
+    QString journalPath = journalFolder.path();
+    QStringList journalLines;
 
     LessonFixture() { platform.directory = folder.path(); }
 
@@ -36,8 +39,10 @@ struct LessonFixture
 
     lesson::LessonWindow& startWith(content::LessonContent lesson)
     {
-        run = std::make_unique<lesson::LessonRun>(platform, std::move(lesson), clock,
-                                                  lesson::JournalSetup{journalFolder.path()});
+        run = std::make_unique<lesson::LessonRun>(
+            platform, std::move(lesson), clock,
+            lesson::JournalSetup{journalPath,
+                                 [this](const QString& line) { journalLines.append(line); }});
         return run->lessonWindow();
     }
 

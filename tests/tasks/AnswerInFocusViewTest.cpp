@@ -102,7 +102,7 @@ private slots:
 
         if (event == QStringLiteral("another task")) {
             QVERIFY(pupil.clickTask(2));
-            QCOMPARE(pupil.answerBox().text(), QStringLiteral(" "));
+            QCOMPARE(pupil.answerBox().text(), QString());
         } else if (event == QStringLiteral("time up")) {
             pupil.tick(21, 1000);
             QVERIFY(pupil.answerLocked());

@@ -87,7 +87,7 @@ private slots:
         tasks::TasksWindow& tasks = startTask3(fixture);
         QAction* more = controls(tasks).mnu_All_zadachi;
         QVERIFY(more->isEnabled());
-        QCOMPARE(more->text(), QStringLiteral("+ 5 задачи"));
+        QCOMPARE(more->iconText(), QStringLiteral("+ 5 задачи"));
         const double remaining = runTaskClock(fixture, tasks);
 
         more->trigger();
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(tasks.remainingSeconds(), remaining);
         QVERIFY(fixture.platform.shown.isEmpty());
         QVERIFY(!more->isEnabled());
-        QCOMPARE(more->text(), QStringLiteral("+0 задачи"));
+        QCOMPARE(more->iconText(), QStringLiteral("+0 задачи"));
     }
 
     void returnToLesson_hidesTheLevelWindow()
@@ -239,7 +239,7 @@ private slots:
             QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("отговор на трета"));
     }
 
-    void pickOfTheTaskInProgress_restartsItOnlyWhenNextShown()
+    void pickOfTheTaskInProgress_changesNothing()
     {
         LessonFixture fixture;
         tasks::TasksWindow& tasks = startTask3(fixture);
@@ -257,7 +257,7 @@ private slots:
         taskList.scrollToItem(taskList.item(2));
         QTest::mouseClick(taskList.viewport(), Qt::LeftButton, {},
                           taskList.visualItemRect(taskList.item(2)).center());
-        QCOMPARE(tasks.remainingSeconds(), fullTime(fixture, 3));
+        QCOMPARE(tasks.remainingSeconds(), remaining);
         QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral("отговор на трета"));
     }
 

@@ -65,9 +65,7 @@ private slots:
 
     void hint_task1()
     {
-        QCOMPARE(tasks::hintText(m_lesson, 1, false),
-                 QStringLiteral("Имате достъп до допълнително упътване за въпроса\r\n\r\n"
-                                "Използвайте цикъл \"for\""));
+        QCOMPARE(tasks::hintText(m_lesson, 1, false), QStringLiteral("Използвайте цикъл \"for\""));
     }
 
     // With settings flag 31 the sheets hold scrambled lines and the hint in item 1.

@@ -197,47 +197,18 @@ private slots:
         QCOMPARE(fixture.taskClock.remainingSeconds(), 10.0);
     }
 
-    void clockStartsAfresh_data()
-    {
-        QTest::addColumn<QString>("recorded");
-        QTest::addColumn<int>("task");
-        QTest::addColumn<bool>("afresh");
-        QTest::newRow("same task") << "3" << 3 << false;
-        QTest::newRow("same task, blanks around") << " 3 " << 3 << false;
-        QTest::newRow("another task") << "4" << 3 << true;
-        QTest::newRow("position after leaving") << "2" << 3 << true;
-        QTest::newRow("as built") << "0" << 1 << true;
-        QTest::newRow("no number") << "3a" << 3 << true;
-    }
-
-    void clockStartsAfresh()
-    {
-        QFETCH(QString, recorded);
-        QFETCH(int, task);
-        QFETCH(bool, afresh);
-        QCOMPARE(tasks::clockStartsAfresh(recorded, task), afresh);
-    }
-
-    // Showing a task as the tasks window does: a clock starts afresh for another task.
+    // Another task's clock in between: the first task starts again from its full time.
     void turningBack_restoresFullTime()
     {
         ClockFixture fixture;
-        QString recorded = QStringLiteral("0");
-        const auto show = [&](int task) {
-            if (tasks::clockStartsAfresh(recorded, task))
-                fixture.taskClock.start(task);
-            recorded = QString::number(task);
-        };
-
-        show(3);
+        fixture.taskClock.start(3);
         fixture.tickAfter(10'000);
         QCOMPARE(fixture.taskClock.remainingSeconds(), 3090.0);
-        show(3); // the task in progress shown again keeps its clock
-        QCOMPARE(fixture.taskClock.remainingSeconds(), 3090.0);
-        show(4);
+        fixture.taskClock.start(4);
+        QCOMPARE(fixture.taskClock.task(), 4);
         QCOMPARE(fixture.taskClock.remainingSeconds(), 3200.0);
         fixture.tickAfter(10'000);
-        show(3);
+        fixture.taskClock.start(3);
         QCOMPARE(fixture.taskClock.remainingSeconds(), 3100.0);
         QCOMPARE(fixture.tickAfter(100).seconds, qint64(3099));
     }

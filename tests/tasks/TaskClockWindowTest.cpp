@@ -2,6 +2,7 @@
 #include "content/LessonTables.h"
 
 #include <QTest>
+#include <QTextBlock>
 
 using testing_support::TasksDriver;
 using namespace content::table;
@@ -129,13 +130,29 @@ private slots:
         QVERIFY(driver.clickTask(2));
         QCOMPARE(driver.boxText(kSolutionBox), QString());
         driver.tick();
-        QCOMPARE(driver.boxText(kHintBox),
-                 QStringLiteral("Имате достъп до допълнително упътване за въпроса\r\n\r\n") +
-                     driver.content().Uslowie_L[2].item(0));
+        QCOMPARE(driver.boxText(kHintBox), driver.content().Uslowie_L[2].item(0));
         QCOMPARE(driver.boxText(kSolutionBox),
                  QStringLiteral("Нямате достъп за раглеждане на решението!"));
         QCOMPARE(driver.clockLabel(), QString());
         QVERIFY(driver.answerLocked());
+    }
+
+    // The hint box is one line tall: the line it shows is the hint itself. The header that
+    // announces it comes with the box's tooltip until another task is shown.
+    void hint_isTheLineTheBoxShows()
+    {
+        TasksDriver driver;
+        driver.open(TasksDriver::tasksOpen().flag(5));
+        driver.tick(50);
+        const ui::TextBox& box = *driver.boxes().Text_Un[kHintBox];
+        const QString hint = driver.content().Uslowie_L[1].item(0);
+        QCOMPARE(box.cursorForPosition(QPoint(2, 2)).block().text(), hint);
+        QCOMPARE(box.toolTip(),
+                 QStringLiteral("Имате достъп до допълнително упътване за въпроса\n") + hint);
+
+        QVERIFY(driver.clickTask(2));
+        QCOMPARE(driver.boxText(kHintBox), QString());
+        QCOMPARE(box.toolTip(), QStringLiteral(" Указания за текущия въпрос/задача  "));
     }
 
     // Task 2 has a model program: without flag 6 the pupil never sees it, not when the time
@@ -172,15 +189,46 @@ private slots:
         QCOMPARE(driver.clockLabel(), QStringLiteral("3099"));
     }
 
-    void clickingTheTaskInProgress_keepsItsClock()
+    // Coming back to the task in progress, by a click on its line or by declining another
+    // task, gives it no new time: not right after opening, not after a visit to the lesson.
+    void taskInProgress_keepsItsTime_data()
     {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<bool>("backFromLesson");
+        QTest::addColumn<int>("clicked"); // the line clicked; another one's change is declined
+        for (const int task : {1, 3}) {
+            for (const bool back : {false, true}) {
+                const QByteArray when = back ? " after the lesson" : " after opening";
+                QTest::addRow("task %d clicked%s", task, when.data()) << task << back << task;
+                QTest::addRow("task %d, task 2 declined%s", task, when.data()) << task << back << 2;
+            }
+        }
+    }
+
+    void taskInProgress_keepsItsTime()
+    {
+        QFETCH(int, task);
+        QFETCH(bool, backFromLesson);
+        QFETCH(int, clicked);
         TasksDriver driver;
         driver.open();
-        QVERIFY(driver.clickTask(3));
-        driver.tick(100);
-        QVERIFY(driver.clickTask(3));
-        QCOMPARE(driver.tasks().remainingSeconds(), 3090.0);
-        QCOMPARE(driver.platform.shown.size(), 1); // message 2 for the change to task 3 only
+        if (task != 1)
+            QVERIFY(driver.clickTask(task));
+        driver.tick(50);
+        if (backFromLesson) {
+            driver.boxes().mnu_IzhodN->trigger();
+            testing_support::controls(driver.window()).mnu_Wyprosi->trigger();
+        }
+        const double remaining = driver.tasks().remainingSeconds();
+        driver.platform.shown.clear();
+        driver.platform.answers = {core::Button::No};
+
+        QVERIFY(driver.clickTask(clicked));
+        QCOMPARE(driver.platform.shown.size(), clicked == task ? 0 : 1);
+        QCOMPARE(driver.boxes().List_Un[1]->selectedIndex(), task - 1);
+        QCOMPARE(driver.tasks().remainingSeconds(), remaining);
+        driver.tick();
+        QCOMPARE(driver.tasks().remainingSeconds(), remaining - 0.1);
     }
 
     void hiddenWindow_losesNoTime()
@@ -198,14 +246,12 @@ private slots:
         testing_support::controls(driver.window()).mnu_Wyprosi->trigger();
         QVERIFY(driver.boxes().Timer_n.isActive());
 
-        // Opening records the task's position, so the task's clock starts afresh when it is
-        // chosen again; until then it goes on from where it stood.
         driver.tick();
         QCOMPARE(driver.tasks().remainingSeconds(), 3094.9);
     }
 
     // Leaving task 3 records its position, 2, which reads as task 2's number: task 2 chosen
-    // after coming back must still get a clock of its own.
+    // after coming back still gets a clock of its own.
     void taskNumberedAsThePositionLeft_getsItsOwnClock_data()
     {
         QTest::addColumn<bool>("ranOut"); // task 2's time ran out before

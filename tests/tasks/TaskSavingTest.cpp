@@ -1,8 +1,10 @@
 #include "FileSizeLimit.h"
+#include "MenuClick.h"
 #include "TasksDriver.h"
 #include "TestFiles.h"
 #include "content/LessonTables.h"
 #include "core/CodePage.h"
+#include "tasks/SolutionFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +64,9 @@ private slots:
             << 1 << kAnswer << qint64(0) << 2 << "ZEB1_01.TXT" << kAnswerCrLf;
         QTest::newRow("empty answer") << 1 << "" << qint64(0) << 2 << "ZEB1_01.TXT"
                                       << "";
+        // The blank every answer starts out as, though the box shows it empty.
+        QTest::newRow("untouched answer") << 2 << QString() << qint64(0) << 2 << "ZEB1_02.TXT"
+                                          << " ";
         QTest::newRow("author's solution")
             << 1 << QString() << qint64(21) << 3 << "ZEB1_01.TXT"
             << QStringLiteral("\r\n") +
@@ -95,6 +100,83 @@ private slots:
         QVERIFY(driver.platform.shown.isEmpty()); // a save is not confirmed
         QCOMPARE(QDir(driver.folder.path()).entryList({QStringLiteral("*.TXT")}),
                  QStringList{fileName});
+    }
+
+    // The pupil sees what each save wrote, in the line under the boxes, without a dialog; the
+    // line belongs to the task it was saved from.
+    void save_saysWhatItWrote_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<qint64>("runSeconds");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("statement and answer") << 2 << qint64(0) << 1 << "ZEB1_02.TXT"
+                                              << "Записано в ZEB1_02.TXT: условие и решение";
+        QTest::newRow("answer only") << 1 << qint64(0) << 2 << "ZEB1_01.TXT"
+                                     << "Записано в ZEB1_01.TXT: само решение";
+        QTest::newRow("author's solution") << 1 << qint64(21) << 3 << "ZEB1_01.TXT"
+                                           << "Записано в ZEB1_01.TXT: решение на автора";
+    }
+
+    void save_saysWhatItWrote()
+    {
+        QFETCH(int, task);
+        QFETCH(qint64, runSeconds);
+        QFETCH(int, kind);
+        QFETCH(QString, fileName);
+        QFETCH(QString, note);
+        TasksDriver driver;
+        tasks::TasksWindow& window = driver.open(TasksDriver::tasksOpen().flag(11).flag(15));
+        if (task != 1)
+            QVERIFY(driver.clickTask(task));
+        driver.tick(static_cast<int>(runSeconds), 1000);
+        const ui::Label& shown = *driver.boxes().savedNote;
+        QCOMPARE(shown.text(), QString());
+        driver.platform.shown.clear();
+
+        QVERIFY(testing_support::clickMenuEntry(window, driver.boxes().zap_resheshenie,
+                                                driver.boxes().mnu_ZapReshen[kind]));
+        QVERIFY(shown.isVisible());
+        QCOMPARE(shown.text(), note);
+        QVERIFY(driver.platform.shown.isEmpty());
+        QVERIFY(QFileInfo::exists(driver.folder.filePath(fileName)));
+
+        driver.platform.answers = {core::Button::Yes};
+        QVERIFY(driver.clickTask(task == 1 ? 2 : 1));
+        QCOMPARE(shown.text(), QString());
+    }
+
+    // "Решение на автора" is free once the task's time is up and its box holds the solution
+    // or its refusal: before, a click on it does nothing.
+    void authorSolution_isFreeOnceShown_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("task 1, its solution") << 1 << 21;
+        QTest::newRow("task 2, the refusal") << 2 << 3001;
+    }
+
+    void authorSolution_isFreeOnceShown()
+    {
+        QFETCH(int, task);
+        QFETCH(int, seconds);
+        TasksDriver driver;
+        tasks::TasksWindow& window = driver.open();
+        if (task != 1)
+            QVERIFY(driver.clickTask(task));
+        QAction* entry = driver.boxes().mnu_ZapReshen[3];
+        QVERIFY(!entry->isEnabled());
+        QVERIFY(testing_support::clickMenuEntry(window, driver.boxes().zap_resheshenie, entry));
+        QVERIFY(QDir(driver.folder.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
+
+        driver.tick(seconds, 1000);
+        QVERIFY(!driver.boxText(kSolutionBox).isEmpty());
+        QVERIFY(entry->isEnabled());
+        QVERIFY(testing_support::clickMenuEntry(window, driver.boxes().zap_resheshenie, entry));
+        const QString path =
+            driver.folder.filePath(tasks::MakeSolutionFileName(QStringLiteral("ZEB1"), task));
+        QCOMPARE(readFile(path), core::toWindows1251(driver.boxText(kSolutionBox)));
     }
 
     // Saving again is the pupil's own choice: the file of the task is replaced unasked.

@@ -1,6 +1,7 @@
 #include "LessonFixture.h"
 #include "ListClick.h"
 
+#include <QApplication>
 #include <QTest>
 
 using testing_support::clickEntry;
@@ -79,12 +80,39 @@ private slots:
         controls(tasks).List_Un[1]->select(2);
         controls(tasks).Text_Un[0]->setText(QStringLiteral("отговор на трета\r\nвтори ред"));
         controls(tasks).List_Un[1]->select(3);
-        QCOMPARE(controls(tasks).Text_Un[0]->text(), QStringLiteral(" "));
+        QCOMPARE(controls(tasks).Text_Un[0]->text(), QString());
         controls(tasks).Text_Un[0]->setText(QStringLiteral("четвърта"));
         controls(tasks).List_Un[1]->select(2);
         QCOMPARE(controls(tasks).Text_Un[0]->text(),
                  QStringLiteral("отговор на трета\r\nвтори ред"));
         QCOMPARE(fixture.content().List_Un[3].item(4), QStringLiteral("четвърта"));
+    }
+
+    // Every task's answer starts out as a blank: the box shows it empty, so the pupil's typing
+    // starts at the left margin, and a task left untouched keeps its blank.
+    void untouchedAnswer_showsEmptyAndKeepsItsBlank()
+    {
+        LessonFixture fixture;
+        tasks::TasksWindow& tasks = openTasks(fixture);
+        tasks::TasksControls& boxes = controls(tasks);
+        QApplication::setActiveWindow(&tasks);
+        QVERIFY(QTest::qWaitForWindowActive(&tasks));
+        const core::TextList& answers = fixture.content().List_Un[3];
+        QCOMPARE(answers.item(2), QStringLiteral(" "));
+
+        QVERIFY(clickEntry(*boxes.List_Un[1], boxes.List_Un[1]->itemText(1)));
+        QCOMPARE(boxes.Text_Un[0]->text(), QString());
+        QTest::mouseClick(boxes.Text_Un[0]->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), boxes.Text_Un[0]);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("int a[5];"));
+        QCOMPARE(boxes.Text_Un[0]->text(), QStringLiteral("int a[5];"));
+
+        QVERIFY(clickEntry(*boxes.List_Un[1], boxes.List_Un[1]->itemText(2)));
+        QCOMPARE(answers.item(2), QStringLiteral("int a[5];"));
+        QVERIFY(clickEntry(*boxes.List_Un[1], boxes.List_Un[1]->itemText(3)));
+        QCOMPARE(answers.item(3), QStringLiteral(" "));
+        boxes.mnu_IzhodN->trigger();
+        QCOMPARE(answers.item(4), QStringLiteral(" "));
     }
 
     void taskChange_asksMessage2()

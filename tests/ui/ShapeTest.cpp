@@ -4,6 +4,7 @@
 #include "ui/FormWindow.h"
 #include "ui/Label.h"
 
+#include <QScreen>
 #include <QTest>
 
 using testing_support::paintPending;
@@ -40,6 +41,22 @@ struct Canvas
 };
 
 enum class Change { Hide, Show, ShowAgain, Recolour, MoveHidden };
+
+// The widgets that receive a paint event, in order.
+class PaintedWidgets : public QObject
+{
+public:
+    PaintedWidgets() { QCoreApplication::instance()->installEventFilter(this); }
+    QList<QObject*> widgets;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            widgets.append(watched);
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -172,6 +189,30 @@ private slots:
         paintPending();
         QCOMPARE(recorder.painted(), canvas.inWindow(repainted));
         QCOMPARE(shape->twips(), moved);
+    }
+
+    void movedUnderATransparentLabel_showsOnTheScreenFromOnePaint()
+    {
+        Canvas canvas;
+        ui::Shape* shape = canvas.surface().addShape(Qt::red);
+        shape->moveTwips(twipsOf({10, 10, 15, 100}));
+        auto* label = new ui::Label(&canvas.surface());
+        label->moveTwips(twipsOf({0, 0, 40, 200}));
+        label->setTransparent(true);
+        label->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas.window));
+        paintPending();
+
+        const PaintedWidgets painted;
+        shape->moveTwips(twipsOf({10, 10, 15, 67}));
+        paintPending();
+        // The label draws what lies beneath it; Qt paints nothing of the surface there.
+        QCOMPARE(painted.widgets, QList<QObject*>{label});
+        const QImage screen =
+            canvas.window.screen()->grabWindow(canvas.window.winId()).toImage();
+        const QPoint onSurface = canvas.surface().mapTo(&canvas.window, QPoint());
+        QCOMPARE(screen.pixelColor(onSurface + QPoint(15, 90)), ui::fromColourValue(0x804020));
+        QCOMPARE(screen.pixelColor(onSurface + QPoint(15, 70)), QColor(Qt::red));
     }
 
     void visibilityAndColour_repaintTheShapeOnlyWhenTheyChange_data()

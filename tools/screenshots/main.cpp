@@ -1,9 +1,10 @@
 // Takes screenshots of the lesson's windows in the states a visitor should see: the lesson
-// at its design size and doubled, a point being counted down, the tasks window, the
-// full-size picture and the level and type window. Run it in a folder that holds a
-// configuration file; it writes PNG files into the folder given as its argument. Messages
-// are answered without showing them. The windows are driven through their handlers and
-// through the controls a screen reader finds by name, as a visitor would use them.
+// at its design size and doubled, a point being counted down, the tasks window, with the hint
+// given and an answer saved, the full-size picture and the level and type window. Run it in a
+// folder that holds a configuration file, where the saved answer lands too; it writes PNG
+// files into the folder given as its argument. Messages are answered without showing them. The
+// windows are driven through their handlers and through the controls a screen reader finds by name,
+// as a visitor would use them.
 
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
@@ -16,7 +17,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
 
@@ -94,6 +97,22 @@ int main(int argc, char* argv[])
         .setText(QStringLiteral("#include<iostream>\r\nint main()\r\n{"));
     tasks.Timer_n_Timer(); // the task clock's label shows the seconds left
     save(tasks, folder, QStringLiteral("tasks.png"));
+
+    // Task 2 with its hint given at once (settings flag 5 lets it come by time), instead of
+    // after the time the configuration gives.
+    run.content().Wremena[0].setItem(2, QStringLiteral("1"));
+    named<ui::ListBox>(tasks, QStringLiteral("Номер на въпрос/задача")).select(1);
+    named<ui::TextBox>(tasks, QStringLiteral("Отговор на въпроса/задачата"))
+        .setText(QStringLiteral("for (int i = 0; i < n; i++)\r\n    cin >> a[i];"));
+    QThread::msleep(200);
+    tasks.Timer_n_Timer();
+    for (const QMenu* menu : tasks.findChildren<QMenu*>()) {
+        for (QAction* entry : menu->actions()) {
+            if (entry->iconText() == QStringLiteral("Запис само решение"))
+                entry->trigger();
+        }
+    }
+    save(tasks, folder, QStringLiteral("tasks-hint.png"));
 
     run.showLevelWindow();
     save(run.levelWindow(), folder, QStringLiteral("levels.png"));

@@ -1,0 +1,36 @@
+// The floor the lesson is measured against: a bare Qt program with the parts a simple window
+// of its kind has (a menu bar, two texts, a list and a 100 ms timer), at the size of the
+// lesson window, built with the same compiler and settings as the lesson.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addAction(QStringLiteral("Изход"), &application, &QApplication::quit);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(new QPlainTextEdit(QStringLiteral("Едномерен масив")));
+    layout->addWidget(new QPlainTextEdit(QStringLiteral("int a[10];")));
+    auto* list = new QListWidget;
+    list->addItems({QStringLiteral("Въведение"), QStringLiteral("Деклариране"),
+                    QStringLiteral("Обхождане")});
+    layout->addWidget(list);
+    window.setCentralWidget(central);
+    window.resize(792, 546 + 20); // the lesson window's client area and its menu bar
+
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &window, [&ticks] { ++ticks; });
+    timer.start(100);
+
+    window.show();
+    return QApplication::exec();
+}
