@@ -52,8 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are designed in Times New Roman; Liberation Serif has the same metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 # Qt's own dialog buttons in Bulgarian; "Проверка", on in the sample configuration, compiles the
-# pupil's program with the system's C++ compiler.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, g++")
+# pupil's program with the system's C++ compiler and runs it in bubblewrap's sandbox.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, g++, bubblewrap")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 

@@ -2,6 +2,7 @@
 
 #include "ConfigCheck.h"
 #include "LessonFacts.h"
+#include "ProgramCommand.h"
 #include "SettingsText.h"
 #include "content/LessonContent.h"
 #include "core/TextFile.h"
@@ -24,6 +25,7 @@ QString usage(const LessonFacts& facts)
                           "  %1 write [--force] НАСТРОЙКИ.txt [%2]\n"
                           "  %1 read %2\n"
                           "  %1 check ФАЙЛ\n"
+                          "  %1 proverka [--izolirano] N ПРОГРАМА.cpp\n"
                           "  %1 --help | --version\n")
         .arg(kToolName, facts.fileName);
 }
@@ -65,6 +67,12 @@ QString help(const LessonFacts& facts)
             "      Проверява файла и изброява всеки проблем с мястото му. Файл с име,\n"
             "      което завършва на .DFG (с малки или главни букви), се проверява като\n"
             "      конфигурационен файл, всеки друг — като текст с настройки.\n"
+            "  %1 proverka [--izolirano] N ПРОГРАМА.cpp\n"
+            "      Проверява програмата на ученик по задача N както „Проверка“ в урока:\n"
+            "      компилира я и я изпълнява с примера от условието и с тестовете на\n"
+            "      задачата. Изходен код: 0, ако минат всички тестове; 1, ако някой не\n"
+            "      мине или програмата не се компилира; 2, ако проверката не може да се\n"
+            "      направи. С --izolirano не проверява без изолация (bubblewrap).\n"
             "  %1 --help\n"
             "      Показва тази помощ.\n"
             "  %1 --version\n"
@@ -311,6 +319,13 @@ int runSetup(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return tool.read(arguments[1]);
     if (command == QLatin1String("check") && count == 2)
         return tool.check(arguments[1]);
+    if (command == QLatin1String("proverka")) {
+        QStringList names = arguments.mid(1);
+        const bool demandsSandbox = names.removeAll(QStringLiteral("--izolirano")) > 0;
+        if (names.size() == 2)
+            return checkProgram(content::builtInLesson(), {names[0], names[1], demandsSandbox}, out,
+                                err);
+    }
     if (!arguments.isEmpty())
         err << QStringLiteral("Неизвестна команда или грешен брой имена на файлове: %1\n")
                    .arg(arguments.join(QLatin1Char(' ')));

@@ -5,6 +5,7 @@
 
 #include "appearance/ColourScheme.h"
 #include "check/engine/CompilerLookup.h"
+#include "check/engine/Sandbox.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
 #include "ui/FormWindow.h"
@@ -172,6 +173,7 @@ private:
     TasksHost& m_host;
     TaskClock m_taskClock;
     check::Compiler m_compiler;
+    check::Sandbox m_sandbox;
     // The blanks of the answer that the answer box shows empty: while it stays empty, the
     // untouched answer is kept as it was.
     QString m_blanksShownEmpty;

@@ -23,7 +23,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 for needed in fonts-liberation libqt6widgets6 libstdc++6; do
   field Depends | grep -qw "$needed" || fail "Depends lacks $needed: $(field Depends)"
 done
-for recommended in qt6-translations-l10n g++; do
+for recommended in qt6-translations-l10n g++ bubblewrap; do
   field Recommends | grep -qwF "$recommended" || fail "Recommends lacks $recommended"
 done
 
