@@ -1,8 +1,34 @@
 # The Debian package, made by CPack from the install rules: `cpack -G DEB` in the build folder
-# (scripts/package does it).
+# (scripts/package does it after building the target lesson_package_files).
 
+# The project has no address of its own to give: a maintainer who builds the package for a
+# school gives theirs here, and it signs the changelog too.
 set(LESSON_PACKAGE_CONTACT "The authors of Електронен урок „Едномерен масив“"
     CACHE STRING "The package's Maintainer field: a name with an e-mail address in <>")
+
+# Packing installs what is built and builds nothing itself, the tests least of all.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+# The distribution's hardening, as dpkg-buildflags gives it to every Debian package: fortified
+# C library calls, the stack protector, relocations read-only and bound at start (bindnow). In
+# optimised builds only: fortifying needs the optimiser, and the sanitizers bring their own.
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+if(DPKG_BUILDFLAGS AND NOT LESSON_SANITIZE AND NOT LESSON_FUZZ)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${DPKG_BUILDFLAGS} --get ${kind}
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    # Optimisation, debug information and source paths stay the build type's.
+    list(FILTER flags EXCLUDE REGEX "^-(O|g|ffile-prefix-map)")
+    set(hardening_${kind} ${flags})
+  endforeach()
+  set(optimised "$<NOT:$<CONFIG:Debug>>")
+  target_compile_options(project_options
+    INTERFACE "$<${optimised}:${hardening_CPPFLAGS};${hardening_CXXFLAGS}>")
+  target_link_options(project_options INTERFACE "$<${optimised}:${hardening_LDFLAGS}>")
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME elektronen-urok)
@@ -25,10 +51,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are designed in Times New Roman; Liberation Serif has the same metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-# Qt's own dialog buttons in Bulgarian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
-# "Проверка" compiles the pupil's program with the system's C++ compiler.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS g++)
+# Qt's own dialog buttons in Bulgarian; "Проверка", on in the sample configuration, compiles the
+# pupil's program with the system's C++ compiler and runs it in bubblewrap's sandbox.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, g++, bubblewrap")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 

@@ -1,5 +1,6 @@
 #include "app/ProgramIcon.h"
 #include "journal/JournalStore.h"
+#include "lesson/LessonFolderLock.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "startup/WindowProgram.h"
@@ -20,13 +21,17 @@ const app::ProgramUsage kUsage{
                    "записва там отговорите на учениците (OTGOWORI.TXT) и решенията, които те\n"
                    "запишат. Без ZEB1.DFG урокът съобщава, че файлът липсва, и работи с всички\n"
                    "възможности изключени. Файлът се прави с програмата elektronen-urok-setup.\n"
+                   "В една папка работи един урок наведнъж: второ стартиране там само съобщава\n"
+                   "това и завършва.\n"
                    "\n") +
         app::windowProgramOptions() +
         QStringLiteral("\n"
-                       "Изходен код: 0 — урокът е завършен или е показана помощта; 2 — неправилно\n"
-                       "извикване.\n"),
+                       "Изходен код: 0 — урокът е завършен или е показана помощта; 1 — в папката\n"
+                       "вече работи друг урок; 2 — неправилно извикване.\n"),
     false,
 };
+
+constexpr int kFolderInUse = 1;
 
 } // namespace
 
@@ -39,6 +44,9 @@ int main(int argc, char* argv[])
     app::setLessonIcon();
 
     ui::DesktopPlatform platform;
+    lesson::LessonFolderLock folder(platform.currentDirectory());
+    if (!folder.take(platform))
+        return kFolderInUse;
     lesson::LessonRun run(platform, content::builtInLesson(),
                           {journal::JournalStore::defaultJournalFolder()});
     run.lessonWindow().show();

@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -39,6 +40,18 @@ constexpr std::array<ui::ColourValue, 3> kComponentLetterColours = {0x0000FF, 0x
 constexpr ui::ColourValue kSystemTooltipText = static_cast<ui::ColourValue>(0x80000017u);
 constexpr ui::ColourValue kSystemTooltipBackground = static_cast<ui::ColourValue>(0x80000018u);
 
+// The installed font families, each once. A family that more than one foundry offers comes
+// from Qt once per foundry, tagged "C059 [urw]"; its name alone picks one of them.
+QStringList installedFamilies()
+{
+    static const QRegularExpression foundryTag(QStringLiteral(" \\[[^\\]]*\\]$"));
+    QStringList families;
+    for (QString family : QFontDatabase::families())
+        families.append(family.remove(foundryTag));
+    families.removeDuplicates();
+    return families;
+}
+
 // Selects the entry whose text is exactly `text`, if the list has one.
 void selectExact(ui::ListBox* list, const QString& text)
 {
@@ -55,7 +68,8 @@ int component(const ui::ColourComponents& components, int j)
 
 } // namespace
 
-ColourDialog::ColourDialog(core::TextList& colourSettings) : m_settings(colourSettings)
+ColourDialog::ColourDialog(core::TextList& colourSettings)
+    : m_settings(colourSettings), m_edited(colourSettings)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Формиране на цвят/избор на шрифт"));
@@ -87,7 +101,6 @@ void ColourDialog::createControls()
         const auto row = static_cast<std::size_t>(j);
         Label_Cv[row]->moveTwips({120, kRowTops[row], 320, 315});
         Label_Cv[row]->setText(letters[row]);
-        ui::setForeColour(Label_Cv[row], kComponentLetterColours[row]);
 
         Slider1[row] = new Slider(Qt::Horizontal, surface);
         Slider1[row]->moveTwips({440, kRowTops[row], 3000, 315});
@@ -127,6 +140,7 @@ void ColourDialog::createControls()
     ui::setBackColour(m_readabilityWarning, kSystemTooltipBackground);
     ui::setForeColour(m_readabilityWarning, kSystemTooltipText);
     m_readabilityWarning->hide();
+    fitCaptions();
 }
 
 void ColourDialog::createRoleControls()
@@ -148,11 +162,11 @@ void ColourDialog::createRoleControls()
 void ColourDialog::Form_Load()
 {
     QFont named = font();
-    named.setFamily(m_settings.item(settings_item::kFontName));
+    named.setFamily(m_edited.item(settings_item::kFontName));
     setFont(named);
     FillFontList();
 
-    const QString size = m_settings.item(settings_item::kFontSize);
+    const QString size = m_edited.item(settings_item::kFontSize);
     const double points = content::readNumber(size);
     if (points > 0) {
         QFont sample = Text_Cv->font();
@@ -168,7 +182,7 @@ void ColourDialog::Form_Load()
 void ColourDialog::FillFontList()
 {
     List_font[0]->clear();
-    for (const QString& family : QFontDatabase::families())
+    for (const QString& family : installedFamilies())
         List_font[0]->addItem(family);
     selectExact(List_font[0], font().family());
 }
@@ -187,7 +201,7 @@ void ColourDialog::open()
 void ColourDialog::Opredeli_cwqt()
 {
     const auto colour = [this](Role role) {
-        return colourItem(m_settings, settings_item::colour(role));
+        return colourItem(m_edited, settings_item::colour(role));
     };
     ui::setBackColour(picColor, colour(Role::FormBackground));
     ui::setBackColour(Option1[0], colour(Role::FormBackground));
@@ -199,9 +213,9 @@ void ColourDialog::Opredeli_cwqt()
 
     for (int role = 0; role < kRoleCount; ++role) {
         const int item = settings_item::colour(static_cast<Role>(role));
-        cwetowe_RGB(colourItem(m_settings, item));
+        cwetowe_RGB(colourItem(m_edited, item));
         for (int j = 0; j < 3; ++j)
-            m_settings.setItem(item + 1 + j, QString::number(component(m_components, j)));
+            m_edited.setItem(item + 1 + j, QString::number(component(m_components, j)));
     }
     showReadability();
 }
@@ -219,6 +233,7 @@ void ColourDialog::Otdelni_Update()
     switch (static_cast<Role>(EditRole)) {
     case Role::FormBackground:
         ui::setBackColour(surface(), EditColour);
+        fitCaptions();
         break;
     case Role::TextBackground:
         ui::setBackColour(Text_Cv, EditColour);
@@ -248,9 +263,9 @@ void ColourDialog::Option1_Click(int i)
 void ColourDialog::Slider1_Scroll(int j)
 {
     const int k = settings_item::colour(static_cast<Role>(EditRole));
-    m_settings.setItem(k + j + 1, QString::number(Slider1[static_cast<std::size_t>(j)]->value()));
+    m_edited.setItem(k + j + 1, QString::number(Slider1[static_cast<std::size_t>(j)]->value()));
     EditColour = sliderColour();
-    m_settings.setItem(k, QString::number(EditColour));
+    m_edited.setItem(k, QString::number(EditColour));
     Otdelni_Update();
 }
 
@@ -260,19 +275,20 @@ void ColourDialog::List_font_Click(int i)
     if (i == 0) {
         sample.setFamily(List_font[0]->selectedText());
         Text_Cv->setFont(sample);
-        m_settings.setItem(settings_item::kFontName, sample.family());
+        m_edited.setItem(settings_item::kFontName, sample.family());
         return;
     }
     sample.setPointSize(List_font[1]->selectedText().toInt());
     Text_Cv->setFont(sample);
-    m_settings.setItem(settings_item::kFontSize,
-                       QString::number(content::roundHalfEven(Text_Cv->font().pointSizeF())));
+    m_edited.setItem(settings_item::kFontSize,
+                     QString::number(content::roundHalfEven(Text_Cv->font().pointSizeF())));
 }
 
 void ColourDialog::mnu_zapis_Click()
 {
     // The font is the sample's: a name no installed font has gives way to the sample's own.
-    m_settings.setItem(settings_item::kFontName, Text_Cv->font().family());
+    m_edited.setItem(settings_item::kFontName, Text_Cv->font().family());
+    m_settings = m_edited;
     if (m_apply)
         m_apply();
     close();
@@ -282,7 +298,7 @@ void ColourDialog::setSliders(int firstItem)
 {
     for (std::size_t j = 0; j < Slider1.size(); ++j) {
         const QSignalBlocker quiet(Slider1[j]);
-        const double value = content::readNumber(m_settings.item(firstItem + static_cast<int>(j)));
+        const double value = content::readNumber(m_edited.item(firstItem + static_cast<int>(j)));
         Slider1[j]->setValue(static_cast<int>(content::integerPart(value)));
     }
 }
@@ -295,7 +311,21 @@ ui::ColourValue ColourDialog::sliderColour() const
 
 void ColourDialog::showReadability()
 {
-    m_readabilityWarning->setVisible(!textReadable(m_settings));
+    m_readabilityWarning->setVisible(!textReadable(m_edited));
+}
+
+void ColourDialog::fitCaptions()
+{
+    const ui::ColourValue background = ui::backColour(surface());
+    for (std::size_t i = 0; i < Label_Cv.size(); ++i) {
+        // The letters of the sliders keep their colour where it reads.
+        const ui::ColourValue own = i < kComponentLetterColours.size()
+                                        ? kComponentLetterColours[i]
+                                        : design_colour::kCaptionText;
+        ui::setForeColour(Label_Cv[i], readableOn(background, own));
+    }
+    for (ui::Label* label : Label_ST)
+        ui::setForeColour(label, readableOn(background, design_colour::kCaptionText));
 }
 
 } // namespace appearance

@@ -16,8 +16,9 @@
 namespace appearance {
 
 // Cwiat: composes the four colours of the scheme from red, green and blue sliders and picks
-// the text font and size, previewed on a sample box. It edits the colour and font settings list
-// List_Un(2) in place as the sliders and lists move; only "Запис" has the scheme applied.
+// the text font and size, previewed on a sample box. It edits a copy of the colour and font
+// settings list List_Un(2) as the sliders and lists move; only "Запис" gives the list the
+// edited scheme and has it applied, so "Отказ" leaves every window and the list as they were.
 // The dialog deletes itself when it closes; each opening creates and loads it afresh.
 class ColourDialog : public ui::FormWindow
 {
@@ -56,8 +57,12 @@ private:
     void setSliders(int firstItem);
     ui::ColourValue sliderColour() const;
     void showReadability();
+    // The captions drawn on the dialog take a colour that reads on its background.
+    void fitCaptions();
 
     core::TextList& m_settings;
+    // What the sliders and lists have made of the settings list so far.
+    core::TextList m_edited;
     std::function<void()> m_apply;
 
     ui::PictureBox* picColor = nullptr;

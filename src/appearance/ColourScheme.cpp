@@ -17,6 +17,12 @@ void setBackColours(const std::vector<QWidget*>& controls, ui::ColourValue value
         ui::setBackColour(control, value);
 }
 
+void fitCaptions(const std::vector<QWidget*>& captions, ui::ColourValue background)
+{
+    for (QWidget* caption : captions)
+        ui::setForeColour(caption, readableOn(background, design_colour::kCaptionText));
+}
+
 void applyFont(QWidget* control, const Scheme& scheme)
 {
     QFont font = control->font();
@@ -69,6 +75,10 @@ void applyScheme(const Scheme& scheme, const std::vector<SchemeTargets>& windows
     for (const SchemeTargets& window : windows)
         for (QWidget* control : window.fonts)
             applyFont(control, scheme);
+    for (const SchemeTargets& window : windows) {
+        fitCaptions(window.buttonBackground, scheme.colour(Role::ButtonColour));
+        fitCaptions(window.formCaptions, scheme.colour(Role::FormBackground));
+    }
 }
 
 void ReadScheme(const SchemeSource& source, core::TextList& settings)
@@ -94,6 +104,17 @@ bool textReadable(const core::TextList& settings)
     const QColor background =
         ui::fromColourValue(colourItem(settings, settings_item::colour(Role::TextBackground)));
     return ui::contrastRatio(text, background) >= kReadableContrast;
+}
+
+ui::ColourValue readableOn(ui::ColourValue background, ui::ColourValue own)
+{
+    const QColor ground = ui::fromColourValue(background);
+    if (ui::contrastRatio(ui::fromColourValue(own), ground) >= kReadableContrast)
+        return own;
+    constexpr ui::ColourValue kBlack = 0;
+    constexpr ui::ColourValue kWhite = 0xFFFFFF;
+    return ui::contrastRatio(Qt::black, ground) >= ui::contrastRatio(Qt::white, ground) ? kBlack
+                                                                                        : kWhite;
 }
 
 } // namespace appearance

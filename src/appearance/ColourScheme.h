@@ -34,6 +34,7 @@ constexpr ui::ColourValue kCaption = 192;
 constexpr ui::ColourValue kTextBackground = 32768;
 constexpr ui::ColourValue kText = ui::kSystemWindowText;
 constexpr ui::ColourValue kPlanText = 13553353;
+constexpr ui::ColourValue kCaptionText = ui::kSystemWindowText;
 } // namespace design_colour
 
 // A colour scheme as the windows take it: the four role colours and the text font.
@@ -57,13 +58,15 @@ ui::ColourValue colourItem(const core::TextList& settings, int item);
 struct SchemeTargets
 {
     std::vector<QWidget*> formBackground;   // the window's surface, picture boxes, ribbon labels
-    std::vector<QWidget*> buttonBackground; // captions
+    std::vector<QWidget*> buttonBackground; // captions on a background of their own
     std::vector<QWidget*> textBoxes;        // background and text colour
     std::vector<QWidget*> fonts;            // font name and size
+    std::vector<QWidget*> formCaptions;     // captions drawn straight on the form background
 };
 
 // Applies the scheme step by step over all the windows: the form background, the caption
 // background, the text background, the text colour, then the font name and the font size.
+// Every caption then takes a text colour that reads on what it is drawn on.
 void applyScheme(const Scheme& scheme, const std::vector<SchemeTargets>& windows);
 
 // Where the scheme the windows show is read back from: the lesson window's surface, its topic
@@ -82,5 +85,9 @@ void ReadScheme(const SchemeSource& source, core::TextList& settings);
 // Whether text in the scheme's text colour stands out enough from its background to be read
 // (a contrast ratio of at least 3:1).
 bool textReadable(const core::TextList& settings);
+
+// The colour in which a caption drawn on the background reads: its own colour while that
+// stands out at least as much, otherwise black or white, whichever stands out more.
+ui::ColourValue readableOn(ui::ColourValue background, ui::ColourValue own);
 
 } // namespace appearance

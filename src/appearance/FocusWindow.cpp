@@ -147,7 +147,7 @@ void FocusWindow::FitFocusField()
 
 SchemeTargets FocusWindow::schemeTargets() const
 {
-    return {{surface()}, {}, {Obsho_Pole}, {}};
+    return {{surface()}, {}, {Obsho_Pole}, {}, {}};
 }
 
 } // namespace appearance

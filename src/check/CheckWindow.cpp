@@ -37,8 +37,12 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     busy->setRange(0, 0);
     busy->setTextVisible(false);
     busy->setMaximumHeight(12);
+    caseLine = new QLabel(this);
     detail = new QLabel(this);
     detail->setWordWrap(true);
+    isolation = new QLabel(withoutIsolationText(), this);
+    isolation->setWordWrap(true);
+    inputTitle = new QLabel(this);
     input = textView(this, 2);
     expected = textView(this, 2);
     output = textView(this, 4);
@@ -48,10 +52,12 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(verdict);
     layout->addWidget(busy);
+    layout->addWidget(caseLine);
     layout->addWidget(detail);
+    layout->addWidget(isolation);
     auto* example = new QFormLayout;
     example->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    example->addRow(QStringLiteral("Вход от примера:"), input);
+    example->addRow(inputTitle, input);
     example->addRow(QStringLiteral("Очакван изход:"), expected);
     example->addRow(QStringLiteral("Изход на програмата:"), output);
     layout->addLayout(example);
@@ -60,18 +66,19 @@ CheckWindow::CheckWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(640, 560);
 }
 
-void CheckWindow::start(const QString& compiler, const QString& source, const TaskExample& example,
+void CheckWindow::start(const CheckTools& tools, const QString& source, const TaskCases& cases,
                         const CheckLimits& limits)
 {
     dropCheck();
-    input->setPlainText(example.input);
-    expected->setPlainText(example.expected);
+    const TaskExample& example = cases.cases.value(0);
+    showCase(1, {}, example.input, example.expected);
     for (QPlainTextEdit* view : {output, messages})
         view->clear();
     detail->clear();
+    isolation->setVisible(tools.sandbox.isEmpty());
     messagesTitle->hide();
     messages->hide();
-    m_check = new ProgramCheck(compiler, source, example, limits, this);
+    m_check = new ProgramCheck(tools, source, cases, limits, this);
     connect(m_check, &ProgramCheck::stageChanged, this, &CheckWindow::showStage);
     connect(m_check, &ProgramCheck::finished, this, &CheckWindow::showResult);
     show();
@@ -94,6 +101,18 @@ void CheckWindow::dropCheck()
     m_check = nullptr;
 }
 
+// The case whose input and output the window shows: the statement's example, or another test.
+void CheckWindow::showCase(int number, const QString& title, const QString& caseInput,
+                           const QString& caseExpected)
+{
+    caseLine->setText(title);
+    caseLine->setVisible(!title.isEmpty());
+    inputTitle->setText(number <= 1 ? QStringLiteral("Вход от примера:")
+                                    : QStringLiteral("Вход на теста:"));
+    input->setPlainText(caseInput);
+    expected->setPlainText(caseExpected);
+}
+
 void CheckWindow::showStage(ProgramCheck::Stage stage)
 {
     busy->setVisible(stage == ProgramCheck::Stage::Compiling ||
@@ -107,6 +126,8 @@ void CheckWindow::showStage(ProgramCheck::Stage stage)
 void CheckWindow::showResult(const CheckResult& result)
 {
     verdict->setText(verdictText(result));
+    if (result.caseNumber > 0)
+        showCase(result.caseNumber, caseText(result), result.input, result.expected);
     detail->setText(result.detail);
     output->setPlainText(result.output);
     const bool hasMessages = !result.compilerMessages.isEmpty();

@@ -17,7 +17,10 @@ struct CheckControls
 {
     QLabel* verdict = nullptr;
     QProgressBar* busy = nullptr;
+    QLabel* caseLine = nullptr; // which test the verdict is about
     QLabel* detail = nullptr;
+    QLabel* isolation = nullptr; // says when the program runs without the sandbox
+    QLabel* inputTitle = nullptr;
     QPlainTextEdit* input = nullptr;
     QPlainTextEdit* expected = nullptr;
     QPlainTextEdit* output = nullptr;
@@ -33,9 +36,9 @@ public:
     // A check that still runs is a child of the window and dies with it.
     explicit CheckWindow(QWidget* parent = nullptr);
 
-    // Starts a check of the source on the example, cancelling one that still runs, and shows
-    // the window.
-    void start(const QString& compiler, const QString& source, const TaskExample& example,
+    // Starts a check of the source on the task's cases, cancelling one that still runs, and
+    // shows the window.
+    void start(const CheckTools& tools, const QString& source, const TaskCases& cases,
                const CheckLimits& limits = {});
     // Cancels a check that still runs and hides the window.
     void cancel();
@@ -43,6 +46,8 @@ public:
     class TestAccess;
 
 private:
+    void showCase(int number, const QString& title, const QString& caseInput,
+                  const QString& caseExpected);
     void showStage(ProgramCheck::Stage stage);
     void showResult(const CheckResult& result);
     void dropCheck();

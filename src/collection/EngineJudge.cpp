@@ -2,6 +2,7 @@
 
 #include "check/engine/CompilerLookup.h"
 #include "check/engine/ProgramCheck.h"
+#include "check/engine/Sandbox.h"
 #include "content/LessonContent.h"
 #include "content/TaskTests.h"
 
@@ -12,9 +13,10 @@ namespace collection {
 
 namespace {
 
-check::CheckResult runOnce(const QString& compiler, const QString& source, const TestCase& test)
+check::CheckResult runCheck(const check::CheckTools& tools, const QString& source,
+                            const check::TaskCases& cases)
 {
-    check::ProgramCheck run(compiler, source, check::TaskExample{test.input, test.expected});
+    check::ProgramCheck run(tools, source, cases);
     check::CheckResult result;
     QEventLoop loop;
     QObject::connect(&run, &check::ProgramCheck::finished, &loop,
@@ -23,7 +25,8 @@ check::CheckResult runOnce(const QString& compiler, const QString& source, const
                          loop.quit();
                      });
     run.start();
-    loop.exec();
+    if (run.stage() != check::ProgramCheck::Stage::Done)
+        loop.exec();
     return result;
 }
 
@@ -33,54 +36,59 @@ TaskTests lessonTests(const content::LessonContent& lesson)
 {
     TaskTests tests;
     for (int task = 1; task < int(lesson.Uslowie_L.size()); ++task) {
-        const QString sheet = lesson.Uslowie_L[task].items().join(QStringLiteral("\r\n"));
-        if (const std::optional<check::TaskExample> example = check::exampleIn(sheet))
-            tests[task].append({example->input, example->expected});
+        QList<check::TaskExample> further;
         for (const content::TaskTest& test : content::taskTests(task))
-            tests[task].append({test.input, test.expected});
+            further.append({test.input, test.expected});
+        const QString sheet = lesson.Uslowie_L[task].items().join(QStringLiteral("\r\n"));
+        if (const std::optional<check::TaskCases> cases = check::casesOf(sheet, further))
+            tests[task] = *cases;
     }
     return tests;
 }
 
-EngineJudge::EngineJudge(TaskTests tests)
-    : m_tests(std::move(tests)),
-      m_compiler(check::findCompiler(QProcessEnvironment::systemEnvironment()).program)
+EngineJudge::EngineJudge(TaskTests tests) : m_tests(std::move(tests))
 {
-    // A change of the tests or of the compiler makes every kept verdict stale.
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    m_tools = {check::findCompiler(environment).program, check::findSandbox(environment).program};
+    // A change of the cases, the compiler or the isolation makes every kept verdict stale.
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(m_compiler.toUtf8());
-    for (const auto& [task, cases] : m_tests)
-        for (const TestCase& test : cases)
-            hash.addData((QString::number(task) + QLatin1Char('\0') + test.input +
-                          QLatin1Char('\0') + test.expected + QLatin1Char('\0'))
+    hash.addData((m_tools.compiler + QLatin1Char('\0') + m_tools.sandbox).toUtf8());
+    for (const auto& [task, cases] : m_tests) {
+        hash.addData((QString::number(task) + QLatin1Char('\0') +
+                      QString::number(cases.decimals) + QLatin1Char('\0'))
+                         .toUtf8());
+        for (const check::TaskExample& test : cases.cases)
+            hash.addData((test.input + QLatin1Char('\0') + test.expected + QLatin1Char('\0'))
                              .toUtf8());
-    m_identity = QStringLiteral("example-check:") + QString::fromLatin1(hash.result().toHex());
+    }
+    m_identity = QStringLiteral("task-cases:") + QString::fromLatin1(hash.result().toHex());
 }
 
 Verdict EngineJudge::judge(int task, const QString& source)
 {
     const auto tests = m_tests.find(task);
-    if (m_compiler.isEmpty() || tests == m_tests.end() || tests->second.isEmpty())
+    if (m_tools.compiler.isEmpty() || tests == m_tests.end() || tests->second.cases.isEmpty())
         return {Verdict::State::NotChecked, 0, 0};
-    Verdict verdict{Verdict::State::Ran, 0, int(tests->second.size())};
-    for (const TestCase& test : tests->second) {
-        const check::CheckResult result = runOnce(m_compiler, source, test);
-        switch (result.verdict) {
-        case check::Verdict::Matches:
-            ++verdict.passed;
-            break;
-        case check::Verdict::Differs:
-        case check::Verdict::Failed:
-            break;
-        case check::Verdict::NotCompiled:
-            return {Verdict::State::NotCompiled, 0, verdict.total};
-        case check::Verdict::TimeLimit:
-            return {Verdict::State::TimeLimit, verdict.passed, verdict.total};
-        case check::Verdict::NotRun:
-            return {Verdict::State::NotChecked, 0, verdict.total};
-        }
+    const int total = int(tests->second.cases.size());
+    const check::CheckResult result = runCheck(m_tools, source, tests->second);
+    // The check stops at the first case the program fails: the ones before it passed.
+    const int passedBefore = std::max(result.caseNumber - 1, 0);
+    switch (result.verdict) {
+    case check::Verdict::Matches:
+        return {Verdict::State::Ran, total, total};
+    case check::Verdict::Differs:
+    case check::Verdict::OtherDecimals:
+    case check::Verdict::ExtraText:
+    case check::Verdict::Failed:
+        return {Verdict::State::Ran, passedBefore, total};
+    case check::Verdict::NotCompiled:
+        return {Verdict::State::NotCompiled, 0, total};
+    case check::Verdict::TimeLimit:
+        return {Verdict::State::TimeLimit, passedBefore, total};
+    case check::Verdict::NotRun:
+        break;
     }
-    return verdict;
+    return {Verdict::State::NotChecked, 0, total};
 }
 
 } // namespace collection

@@ -2,7 +2,8 @@
 
 #include "ProgramJudge.h"
 
-#include <QList>
+#include "check/engine/ProgramCheck.h"
+
 #include <map>
 
 namespace content {
@@ -11,20 +12,14 @@ struct LessonContent;
 
 namespace collection {
 
-// One test of a task: the input a program gets and the output a right program prints.
-struct TestCase
-{
-    QString input;
-    QString expected;
-};
-using TaskTests = std::map<int, QList<TestCase>>;
-
-// The tests of every task of the lesson that has them: each task's example, then the cases the
+// The cases of every task of the lesson that has them: each task's example, then the cases the
 // lesson carries for it.
+using TaskTests = std::map<int, check::TaskCases>;
+
 TaskTests lessonTests(const content::LessonContent& lesson);
 
-// Judges programs with the lesson's program check: compiled and run under its limits, once for
-// each test of the task; a compiler's refusal or a run out of time ends the judging.
+// Judges programs with the lesson's program check: compiled once and run, isolated where the
+// computer allows it and under its limits, on the task's cases in turn up to the first it fails.
 class EngineJudge : public ProgramJudge
 {
 public:
@@ -36,7 +31,7 @@ public:
 
 private:
     TaskTests m_tests;
-    QString m_compiler;
+    check::CheckTools m_tools;
     QString m_identity;
 };
 

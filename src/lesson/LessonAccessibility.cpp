@@ -35,17 +35,21 @@ void LessonWindow::nameControls()
 void LessonWindow::reportTimeLeft(int point)
 {
     const int seconds = PointTime[static_cast<std::size_t>(point)];
-    Label_U[2]->setReading(seconds == 1 ? QStringLiteral("Остава 1 секунда")
-                           : seconds > 0 ? QStringLiteral("Остават ") + QString::number(seconds) +
-                                               QStringLiteral(" секунди")
-                                         : QStringLiteral("Точката е прегледана"));
+    Label_U[2]->setReading({.words = seconds == 1 ? QStringLiteral("Остава 1 секунда")
+                                     : seconds > 0
+                                         ? QStringLiteral("Остават %1 секунди").arg(seconds)
+                                         : QStringLiteral("Точката е прегледана"),
+                            .value = static_cast<double>(seconds),
+                            .maximum = static_cast<double>(viewingSeconds(point))});
 }
 
 void LessonWindow::reportProgress()
 {
-    Label_U[1]->setReading(QStringLiteral("Прегледани точки: %1 от %2")
-                               .arg(PointCount - PointDone[0])
-                               .arg(PointCount));
+    const int viewed = PointCount - PointDone[0];
+    Label_U[1]->setReading(
+        {.words = QStringLiteral("Прегледани точки: %1 от %2").arg(viewed).arg(PointCount),
+         .value = static_cast<double>(viewed),
+         .maximum = static_cast<double>(PointCount)});
 }
 
 } // namespace lesson

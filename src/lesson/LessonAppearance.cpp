@@ -21,7 +21,8 @@ appearance::SchemeTargets LessonWindow::schemeTargets() const
     return {{surface(), Label_U[1], Label_U[2], Picture_Ur[0]},
             {Label_U[0], Label_U[3]},
             textBoxes,
-            textBoxes};
+            textBoxes,
+            {}};
 }
 
 void LessonWindow::mnu_Fokus_Click()

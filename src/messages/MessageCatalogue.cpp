@@ -22,7 +22,7 @@ constexpr int kStopSecondDefault = 272;
 
 constexpr int kStopYesNoYesDefault = kStop + kYesNoYesDefault;
 
-const std::array<Entry, 9> kLessonCatalogue = {{
+const std::array<Entry, 10> kLessonCatalogue = {{
     {1,
      kStopSecondDefault,
      {QStringLiteral("1"), QStringLiteral("Липсва съответстващ конфигурационен файл  "),
@@ -63,6 +63,13 @@ const std::array<Entry, 9> kLessonCatalogue = {{
       QStringLiteral("Резервният запис на отговорите също не можа да бъде обновен."),
       QStringLiteral("Желаете ли да останете в урока, за да освободите място на диска"),
       QStringLiteral("или да препишете отговорите си, преди да излезете отново?")}},
+    // Another lesson runs in the lesson folder: %1 the folder.
+    {12,
+     kStop,
+     {QStringLiteral("Урокът вече е отворен в папката"), QStringLiteral("%1"),
+      QStringLiteral("В една папка може да работи само един урок, иначе единият би заменил"),
+      QStringLiteral("отговорите на другия. Продължете в отворения урок или стартирайте"),
+      QStringLiteral("урока в друга папка.")}},
     {27,
      kOkSecondDefault,
      {QStringLiteral("27"), QStringLiteral("Нужно е да аргументирате отговора си като напишете"),
@@ -97,22 +104,20 @@ template <std::size_t N> const Entry* find(const std::array<Entry, N>& catalogue
     return nullptr;
 }
 
-// Puts the details in their places in one pass, so a detail that itself holds "%2"
-// (a file name may) is never filled in again.
+// Every detail goes into its place at once, so a detail that itself holds "%2" (a file name
+// may) is never filled in again. A message has at most three places.
 QString withDetails(const QString& text, const QStringList& details)
 {
-    QString result;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar next = at + 1 < text.size() ? text[at + 1] : QChar();
-        const int place = next.digitValue();
-        if (text[at] == QLatin1Char('%') && place >= 1 && place <= details.size()) {
-            result += details[place - 1];
-            ++at;
-        } else {
-            result += text[at];
-        }
+    switch (details.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(details[0]);
+    case 2:
+        return text.arg(details[0], details[1]);
+    default:
+        return text.arg(details[0], details[1], details[2]);
     }
-    return result;
 }
 
 } // namespace

@@ -40,6 +40,7 @@ constexpr int kConfigDamaged = 3;
 constexpr int kAnswersRecordFailed = 9;
 constexpr int kRestoreAnswers = 10;
 constexpr int kAnswersWouldBeLost = 11;
+constexpr int kFolderInUse = 12;
 } // namespace lesson_code
 
 // Codes of the tasks window's messages.

@@ -77,7 +77,7 @@ SettingsWindow::SettingsWindow(setup::LessonFacts facts, std::unique_ptr<Prompts
          {addFileAction(QStringLiteral("new"), QStringLiteral("&Нов"), QKeySequence::New,
                         &SettingsWindow::newFile),
           addFileAction(QStringLiteral("sample"), QStringLiteral("&Пример"),
-                        QKeySequence(Qt::CTRL | Qt::Key_E), &SettingsWindow::sample),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &SettingsWindow::sample),
           addFileAction(QStringLiteral("open"), QStringLiteral("&Отваряне…"), QKeySequence::Open,
                         &SettingsWindow::open),
           addFileAction(QStringLiteral("save"), QStringLiteral("&Запис"), QKeySequence::Save,

@@ -3,6 +3,7 @@
 #include "ClassCollection.h"
 #include "ConfigCheck.h"
 #include "LessonFacts.h"
+#include "ProgramCommand.h"
 #include "SettingsText.h"
 #include "collection/ResultCache.h"
 #include "content/LessonContent.h"
@@ -27,6 +28,7 @@ QString usage(const LessonFacts& facts)
                           "  %1 read %2\n"
                           "  %1 check ФАЙЛ\n"
                           "  %1 sabirane ПАПКА…\n"
+                          "  %1 proverka [--izolirano] N ПРОГРАМА.cpp\n"
                           "  %1 --help | --version\n")
         .arg(kToolName, facts.fileName);
 }
@@ -73,6 +75,12 @@ QString help(const LessonFacts& facts)
             "      на урока от всеки компютър), проверява всяка записана програма с тестовете\n"
             "      на задачата и записва в текущата папка прегледа klas.csv и klas.pdf, а в\n"
             "      папката klas — копие в UTF-8 на файловете на всеки ученик.\n"
+            "  %1 proverka [--izolirano] N ПРОГРАМА.cpp\n"
+            "      Проверява програмата на ученик по задача N както „Проверка“ в урока:\n"
+            "      компилира я и я изпълнява с примера от условието и с тестовете на\n"
+            "      задачата. Изходен код: 0, ако минат всички тестове; 1, ако някой не\n"
+            "      мине или програмата не се компилира; 2, ако проверката не може да се\n"
+            "      направи. С --izolirano не проверява без изолация (bubblewrap).\n"
             "  %1 --help\n"
             "      Показва тази помощ.\n"
             "  %1 --version\n"
@@ -322,6 +330,13 @@ int runSetup(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (command == kCollectCommand && count >= 2)
         return collectClassWork(content::builtInLesson(), arguments.mid(1),
                                 collection::userCachePath(), out, err);
+    if (command == QLatin1String("proverka")) {
+        QStringList names = arguments.mid(1);
+        const bool demandsSandbox = names.removeAll(QStringLiteral("--izolirano")) > 0;
+        if (names.size() == 2)
+            return checkProgram(content::builtInLesson(), {names[0], names[1], demandsSandbox}, out,
+                                err);
+    }
     if (!arguments.isEmpty())
         err << QStringLiteral("Неизвестна команда или грешен брой имена на файлове: %1\n")
                    .arg(arguments.join(QLatin1Char(' ')));

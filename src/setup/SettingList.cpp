@@ -127,9 +127,14 @@ qint64 highest(const Setting& setting)
                                      : std::numeric_limits<qint32>::max();
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 // The value of digits, capped far beyond anything the file holds so that a huge number is
 // reported as too large rather than as no number.
-qint64 magnitude(const QString& digits)
+qint64 magnitude(QStringView digits)
 {
     constexpr qint64 kFarOut = 1'000'000'000'000'000;
     bool fits = false;
@@ -142,13 +147,21 @@ qint64 withSign(const QString& sign, qint64 value)
     return sign == QLatin1String("-") ? -value : value;
 }
 
+// An optional sign and ASCII digits; a single line end after them is allowed, as the
+// patterns of the other forms allow it. Read by hand: every value of a text goes through
+// here, and a pattern match costs several allocations.
 std::optional<qint64> parseInteger(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^([+-]?)([0-9]+)$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
+    QStringView rest(text);
+    if (rest.endsWith(QLatin1Char('\n')))
+        rest.chop(1);
+    const bool negative = rest.startsWith(QLatin1Char('-'));
+    if (negative || rest.startsWith(QLatin1Char('+')))
+        rest = rest.mid(1);
+    if (rest.isEmpty() || !std::all_of(rest.begin(), rest.end(), isAsciiDigit))
         return std::nullopt;
-    return withSign(match.captured(1), magnitude(match.captured(2)));
+    const qint64 value = magnitude(rest);
+    return negative ? -value : value;
 }
 
 // A version as hundredths: "0.96" (or "0,96") is 96, "2" is 200.
@@ -217,9 +230,12 @@ QString notANumber(Kind kind, const QString& text)
 // Edits (inserted, deleted or changed characters) that turn one text into the other.
 qsizetype editDistance(const QString& from, const QString& to)
 {
-    // Two rows of the table, allocated once.
-    std::vector<qsizetype> previous(static_cast<std::size_t>(to.size() + 1));
-    std::vector<qsizetype> current(previous.size());
+    // Two rows of the table, kept between calls: a line of anything is compared with every
+    // key, and allocating the rows for each comparison cost more than comparing.
+    thread_local std::vector<qsizetype> previous;
+    thread_local std::vector<qsizetype> current;
+    previous.resize(static_cast<std::size_t>(to.size() + 1));
+    current.resize(previous.size());
     std::iota(previous.begin(), previous.end(), qsizetype(0));
     for (qsizetype i = 1; i <= from.size(); ++i) {
         current[0] = i;
@@ -242,7 +258,14 @@ bool hasLatinLetter(const QString& text)
 
 QString Setting::key() const
 {
-    const QString key = QString::fromUtf8(info(kind).key);
+    // Decoded once: keys are asked for on every line of every text.
+    static const std::array<QString, kKinds.size()> keys = [] {
+        std::array<QString, kKinds.size()> decoded;
+        for (std::size_t i = 0; i < kKinds.size(); ++i)
+            decoded[i] = QString::fromUtf8(kKinds[i].key);
+        return decoded;
+    }();
+    const QString& key = keys[static_cast<std::size_t>(kind)];
     return info(kind).numbers ? key.arg(number) : key;
 }
 
@@ -258,7 +281,13 @@ int Setting::valueIndex() const
 
 QList<Setting> settingList(const LessonFacts& facts)
 {
-    QList<Setting> list = {{Kind::Code}, {Kind::Version}, {Kind::Date}};
+    // Asked for by every reading and writing of a text; the same counts give the same list.
+    thread_local std::pair<int, qsizetype> counts{-1, -1};
+    thread_local QList<Setting> list;
+    if (counts == std::pair(facts.tasks, facts.pointLengths.size()))
+        return list;
+    counts = {facts.tasks, facts.pointLengths.size()};
+    list = {{Kind::Code}, {Kind::Version}, {Kind::Date}};
     for (int n = 1; n <= kValueCount; ++n)
         list.append({Kind::Flag, n});
     list.append({{Kind::TakingPart}, {Kind::Offered}});
@@ -272,14 +301,16 @@ QList<Setting> settingList(const LessonFacts& facts)
 KeyLookup findSetting(const QString& key, const LessonFacts& facts)
 {
     const QString typed = key.simplified().toLower();
-    // The number of a numbered key is kept aside so that the key's words can be compared.
-    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    const QRegularExpressionMatch match = digits.match(typed);
+    // The number of a numbered key (its first run of ASCII digits) is kept aside so that the
+    // key's words can be compared.
     QString words = typed;
     QString number = QStringLiteral("N");
-    if (match.hasMatch()) {
-        number = match.captured();
-        words.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("%1"));
+    if (const auto first = std::find_if(typed.begin(), typed.end(), isAsciiDigit);
+        first != typed.end()) {
+        const auto end = std::find_if_not(first, typed.end(), isAsciiDigit);
+        const qsizetype start = first - typed.begin();
+        number = typed.mid(start, end - first);
+        words.replace(start, end - first, QStringLiteral("%1"));
     }
 
     const QByteArray wordsUtf8 = words.toUtf8();

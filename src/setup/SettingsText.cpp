@@ -38,18 +38,20 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
         parsed.problems.append({QStringLiteral("ред %1").arg(line), reason, false, line});
     };
 
-    // Line ends of every kind of editor read alike: LF, CR LF, and CR alone.
-    QList<QByteArray> lines =
-        QByteArray(text).replace("\r\n", "\n").replace('\r', '\n').split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    if (!lines.isEmpty() && lines.first().startsWith("\xEF\xBB\xBF"))
-        lines.first().remove(0, 3); // the byte order mark some editors put first
+    // Line ends of every kind of editor read alike: LF, CR LF, and CR alone. The lines are
+    // read in place, one after the other.
+    const QByteArray normalized = QByteArray(text).replace("\r\n", "\n").replace('\r', '\n');
+    QByteArrayView rest(normalized);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3); // the byte order mark some editors put first
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QHash<QString, int> lineOfKey;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int line = i + 1;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString content = QString(decoder.decode(lines[i])).trimmed();
+    for (int line = 1; !rest.isEmpty(); ++line) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView bytes = end < 0 ? rest : rest.first(end);
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        decoder.resetState();
+        const QString content = QString(decoder.decode(bytes)).trimmed();
         if (decoder.hasError()) {
             report(line, QStringLiteral("редът не е текст в UTF-8; запишете текста в кодировка "
                                         "UTF-8"));

@@ -1,5 +1,6 @@
 // "Проверка": the pupil's program compiled and run on the example that ends the task's
-// statement. The check runs in its own window, kept by the run; this window only offers it.
+// statement and on the task's further cases. The check runs in its own window, kept by the
+// run; this window only offers it.
 
 #include "TaskBoxes.h"
 #include "TasksHost.h"
@@ -7,6 +8,7 @@
 #include "check/CheckWindow.h"
 #include "check/engine/TaskExample.h"
 #include "content/LessonTables.h"
+#include "content/TaskTests.h"
 #include "settings/Flags.h"
 
 namespace tasks {
@@ -25,8 +27,10 @@ void TasksWindow::ApplyCheckFlag()
 {
     if (SettingFlag(kProgramCheck) == 0)
         return;
-    // Looked up once: the compiler does not come and go during a lesson.
-    m_compiler = check::findCompiler(QProcessEnvironment::systemEnvironment());
+    // Looked up once: the compiler and the sandbox do not come and go during a lesson.
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    m_compiler = check::findCompiler(environment);
+    m_sandbox = check::findSandbox(environment);
     mnu_Prowerka->setVisible(true);
     updateCheckEntry(selectedTask());
 }
@@ -59,13 +63,17 @@ void TasksWindow::updateCheckEntry(int task)
 
 void TasksWindow::mnu_Prowerka_Click()
 {
-    const std::optional<check::TaskExample> example =
-        check::exampleIn(statementText(m_lesson, CurrentTask, SettingFlag(kScrambledTexts) == 1));
-    if (!m_compiler.found() || !example)
+    QList<check::TaskExample> further;
+    for (const content::TaskTest& test : content::taskTests(CurrentTask))
+        further.append({test.input, test.expected});
+    const std::optional<check::TaskCases> cases = check::casesOf(
+        statementText(m_lesson, CurrentTask, SettingFlag(kScrambledTexts) == 1), further);
+    if (!m_compiler.found() || !cases)
         return;
     // The pupil's program, or the check itself, may bring the lesson down.
     m_host.saveWorkNow();
-    m_host.checkWindow().start(m_compiler.program, Text_Un[kAnswerBox]->text(), *example);
+    m_host.checkWindow().start({m_compiler.program, m_sandbox.program}, Text_Un[kAnswerBox]->text(),
+                               *cases);
 }
 
 } // namespace tasks

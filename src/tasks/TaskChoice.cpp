@@ -105,6 +105,7 @@ void TasksWindow::ShowTask()
         m_taskClock.start(n, SettingFlag(settings::flag::kStrictTaskClock) > 0
                                  ? TaskClock::Restart::WhereItStood
                                  : TaskClock::Restart::FullTime);
+        reportClock();
     }
     checkFollowsTask(n);
     CurrentTask = n;

@@ -66,6 +66,8 @@ public:
 
     // RemainingTime, in seconds.
     double remainingSeconds() const { return static_cast<double>(m_remainingMs) / 1000; }
+    // The time the task started with, in seconds; 0 once its time has run out.
+    double limitSeconds() const { return static_cast<double>(m_limitMs) / 1000; }
     // The task whose clock runs; 0 before any has started.
     int task() const { return m_task; }
 

@@ -44,11 +44,13 @@ void TasksWindow::Timer_n_Timer()
         break;
     case TickStep::Action::ShowHintAndSolution:
         Chasownik_Label[0]->clear();
+        reportClock();
         ShowHint();
         ShowSolution();
         break;
     case TickStep::Action::CountDown:
         Chasownik_Label[0]->setText(QString::number(step.seconds));
+        reportClock();
         if (step.hintDue)
             ShowHint();
         break;

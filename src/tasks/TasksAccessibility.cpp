@@ -4,6 +4,8 @@
 #include "TasksWindow.h"
 #include "content/LessonTables.h"
 
+#include <cmath>
+
 namespace tasks {
 
 using namespace content::table;
@@ -17,7 +19,7 @@ void TasksWindow::nameControls()
     Text_Un[kStatementBox]->setAccessibleName(QStringLiteral("Условие на въпроса/задачата"));
     Text_Un[kSolutionBox]->setAccessibleName(QStringLiteral("Решение на задачата"));
     Text_Un[kHintBox]->setAccessibleName(QStringLiteral("Указания за текущия въпрос/задача"));
-    // The clock's caption, the seconds left, is what a screen reader gives as its value.
+    // The clock's caption, the seconds left, is what a screen reader says as its value.
     Chasownik_Label[0]->setAccessibleName(QStringLiteral("Оставащо време"));
     Picture_Un[0]->setAccessibleName(QStringLiteral("Илюстрация"));
 
@@ -27,6 +29,14 @@ void TasksWindow::nameControls()
         Text_Un[kStatementBox], Text_Un[kHintBox], Text_Un[kSolutionBox],   Text_Un[kAnswerBox]};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TasksWindow::reportClock()
+{
+    // No words: the caption says the whole seconds.
+    Chasownik_Label[0]->setReading({.words = {},
+                                    .value = std::floor(m_taskClock.remainingSeconds()),
+                                    .maximum = m_taskClock.limitSeconds()});
 }
 
 } // namespace tasks

@@ -30,7 +30,7 @@ void TasksWindow::takeAnswer(const QString& text)
 appearance::SchemeTargets TasksWindow::schemeTargets() const
 {
     std::vector<QWidget*> boxes(Text_Un.begin(), Text_Un.begin() + kHintBox + 1);
-    return {{surface(), Picture_Un[0]}, {}, boxes, boxes};
+    return {{surface(), Picture_Un[0]}, {}, boxes, boxes, {Chasownik_Label[0]}};
 }
 
 } // namespace tasks

@@ -5,6 +5,7 @@
 
 #include "appearance/ColourScheme.h"
 #include "check/engine/CompilerLookup.h"
+#include "check/engine/Sandbox.h"
 #include "content/LessonContent.h"
 #include "core/Platform.h"
 #include "ui/FormWindow.h"
@@ -141,6 +142,8 @@ private:
     // Task clock (TaskClockHandlers.cpp).
     void startTaskClock();
     bool confirmWithClockStopped(int code);
+    // The clock's seconds as a screen reader reads them (TasksAccessibility.cpp).
+    void reportClock();
     // Answers, hints and solutions (TaskAnswers.cpp).
     // Puts a stored answer into the answer box, and what the box stands for back into the list.
     void showAnswer(const QString& stored);
@@ -170,6 +173,7 @@ private:
     TasksHost& m_host;
     TaskClock m_taskClock;
     check::Compiler m_compiler;
+    check::Sandbox m_sandbox;
     // The blanks of the answer that the answer box shows empty: while it stays empty, the
     // untouched answer is kept as it was.
     QString m_blanksShownEmpty;

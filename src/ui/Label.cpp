@@ -26,27 +26,41 @@ QString shownCaption(const QLabel& label)
     return shown;
 }
 
-// What assistive technology sees of a Label: a static text with a name and a value.
-class LabelAccessible : public QAccessibleWidget
+// What assistive technology sees of a Label: a static text with a name and a value, and the
+// number behind the value once the label has a reading.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
     explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        const auto* label = static_cast<const Label*>(widget());
-        const bool named = !label->accessibleName().isEmpty();
+        const bool named = !label().accessibleName().isEmpty();
         switch (kind) {
         case QAccessible::Name:
-            return named ? label->accessibleName() : shownCaption(*label);
+            return named ? label().accessibleName() : shownCaption(label());
         case QAccessible::Value:
-            if (!label->reading().isEmpty())
-                return label->reading();
-            return named ? shownCaption(*label) : QString();
+            if (label().reading() && !label().reading()->words.isEmpty())
+                return label().reading()->words;
+            return named ? shownCaption(label()) : QString();
         default:
             return QAccessibleWidget::text(kind);
         }
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && label().reading())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return label().reading()->value; }
+    QVariant maximumValue() const override { return label().reading()->maximum; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 1.0; }
+    // What the label counts is the lesson's to change, not the screen reader's.
+    void setCurrentValue(const QVariant&) override {}
 
     // A caption that names a box ("Тема" beside the theme) says so.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
@@ -59,6 +73,9 @@ public:
                           QAccessible::Labelled});
         return found;
     }
+
+private:
+    const Label& label() const { return *static_cast<const Label*>(widget()); }
 };
 
 QAccessibleInterface* labelAccessible(const QString&, QObject* object)
@@ -116,14 +133,14 @@ Surface* Label::surfaceBeneath() const
     return dynamic_cast<Surface*>(parentWidget());
 }
 
-void Label::setReading(const QString& reading)
+void Label::setReading(const Reading& reading)
 {
     if (reading == m_reading)
         return;
     m_reading = reading;
     if (!QAccessible::isActive())
         return; // nobody listens, and asking who would costs more than the reading itself
-    QAccessibleValueChangeEvent event(this, reading);
+    QAccessibleValueChangeEvent event(this, reading.value);
     QAccessible::updateAccessibility(&event);
 }
 

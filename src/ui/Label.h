@@ -3,15 +3,28 @@
 #include "Placed.h"
 
 #include <QLabel>
+#include <optional>
 
 namespace ui {
 
 class Surface;
 
+// What a screen reader reads as a label's value, as it reads a progress bar: a number from 0 to
+// a maximum, and the words that say it (none: the caption says it, as the clock's seconds do).
+struct Reading
+{
+    QString words;
+    double value = 0;
+    double maximum = 0;
+
+    friend bool operator==(const Reading&, const Reading&) = default;
+};
+
 // A caption on a window; a transparent label only carries a tooltip over what lies beneath.
 // A screen reader reads a label by its accessible name (its caption when it has none) and its
-// value: the caption of a named label (the clock's seconds), or the reading of a label that
-// stands over a drawing and shows no text of its own (a ribbon).
+// value: the caption of a named label, or the reading of a label that counts something (a
+// ribbon it stands over, the task clock). A label with a reading gives its number through the
+// value interface, the only value the desktop's accessibility bus carries.
 class Label : public Placed<QLabel>
 {
 public:
@@ -19,8 +32,8 @@ public:
 
     void setTransparent(bool transparent);
 
-    QString reading() const { return m_reading; }
-    void setReading(const QString& reading);
+    const std::optional<Reading>& reading() const { return m_reading; }
+    void setReading(const Reading& reading);
 
 protected:
     // A click on a label belongs to the label, not to the window surface beneath it.
@@ -30,7 +43,7 @@ protected:
 private:
     Surface* surfaceBeneath() const;
 
-    QString m_reading;
+    std::optional<Reading> m_reading;
 };
 
 } // namespace ui

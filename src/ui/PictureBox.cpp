@@ -76,10 +76,17 @@ void PictureBox::render()
         return;
     }
     const QPixmap full = pixmapOf(m_picture);
-    if (full.width() <= width() && full.height() <= height())
-        setPixmap(full);
-    else
-        setPixmap(full.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QSize shown = full.width() <= width() && full.height() <= height()
+                            ? full.size()
+                            : full.size().scaled(size(), Qt::KeepAspectRatio);
+    // On a screen with more pixels than logical ones the picture keeps as many of its own
+    // pixels as the screen shows in that place, instead of being scaled down and then up.
+    const QSize device = (QSizeF(shown) * devicePixelRatioF()).toSize().boundedTo(full.size());
+    QPixmap pixmap = device == full.size()
+                         ? full
+                         : full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(qreal(pixmap.width()) / shown.width());
+    setPixmap(pixmap);
 }
 
 } // namespace ui

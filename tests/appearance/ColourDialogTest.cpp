@@ -35,6 +35,12 @@ struct DialogFixture
         return *dialog;
     }
     ColourDialogControls controls() const { return testing_support::controls(*dialog); }
+    // "Запис": the list takes what the dialog has made of it.
+    const core::TextList& saved()
+    {
+        controls().mnu_zapis->trigger();
+        return settings;
+    }
 
     ~DialogFixture() { delete dialog; }
 };
@@ -66,7 +72,7 @@ private slots:
         QTest::addColumn<bool>("fontOffered");
         QTest::addColumn<bool>("sizeOffered");
         QTest::newRow("installed font, size 10")
-            << QFontDatabase::families().constFirst() << "10" << true << true;
+            << QStringLiteral("Liberation Serif") << "10" << true << true;
         QTest::newRow("unknown font, size 16") << "Несъществуващ шрифт"
                                                << "16" << false << false;
     }
@@ -95,15 +101,18 @@ private slots:
                  (QStringList{QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")}));
     }
 
-    void fontList_holdsEveryInstalledFont()
+    void fontList_showsEveryInstalledFamilyOnce()
     {
         DialogFixture fixture;
         fixture.open();
-        QStringList shown = fixture.controls().List_font[0]->items();
-        QStringList installed = QFontDatabase::families();
-        shown.sort();
-        installed.sort();
-        QCOMPARE(shown, installed);
+        const QStringList shown = fixture.controls().List_font[0]->items();
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+        // A family offered by several foundries is reported once per foundry, "C059 [urw]".
+        for (const QString& installed : QFontDatabase::families()) {
+            const QString family = installed.section(QStringLiteral(" ["), 0, 0);
+            QVERIFY2(shown.contains(family), qPrintable(installed));
+        }
+        QCOMPARE(shown.filter(QStringLiteral(" [")), QStringList());
     }
 
     void load_rewritesTheComponentsFromTheColourValues()
@@ -112,18 +121,19 @@ private slots:
         fixture.settings.setItem(11, QString::number(ui::kSystemWindowText));
         fixture.settings.setItem(15, QStringLiteral("13553353"));
         fixture.open();
-        const QStringList items = fixture.settings.items();
+        const ColourDialogControls controls = fixture.controls();
+        QCOMPARE(ui::backColour(controls.picColor), 128);
+        QCOMPARE(ui::backColour(controls.Option1[3]), 13553353);
+        QCOMPARE(ui::foreColour(controls.Text_Cv), ui::kSystemWindowText);
+        QCOMPARE(controls.Slider1[0]->value(), 128);
+
+        const QStringList items = fixture.saved().items();
         QCOMPARE(items.mid(3, 4), (QStringList{QStringLiteral("128"), QStringLiteral("128"),
                                                QStringLiteral("0"), QStringLiteral("0")}));
         QCOMPARE(items.mid(11, 4), (QStringList{QStringLiteral("-2147483640"), QStringLiteral("8"),
                                                 QStringLiteral("0"), QStringLiteral("0")}));
         QCOMPARE(items.mid(15, 4), (QStringList{QStringLiteral("13553353"), QStringLiteral("201"),
                                                 QStringLiteral("206"), QStringLiteral("206")}));
-        const ColourDialogControls controls = fixture.controls();
-        QCOMPARE(ui::backColour(controls.picColor), 128);
-        QCOMPARE(ui::backColour(controls.Option1[3]), 13553353);
-        QCOMPARE(ui::foreColour(controls.Text_Cv), ui::kSystemWindowText);
-        QCOMPARE(controls.Slider1[0]->value(), 128);
     }
 
     void systemColour_showsItsBytesUntilASliderMoves()
@@ -137,12 +147,11 @@ private slots:
         QVERIFY(controls.Option1[2]->isChecked());
         QCOMPARE(sliderLabels(controls),
                  (QStringList{QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("0")}));
-        QCOMPARE(fixture.settings.item(11), QString::number(ui::kSystemWindowText));
 
         QTest::keyClick(controls.Slider1[0], Qt::Key_Right);
-        QCOMPARE(fixture.settings.item(11), QStringLiteral("9"));
-        QCOMPARE(fixture.settings.item(12), QStringLiteral("9"));
         QCOMPARE(ui::foreColour(controls.Text_Cv), 9);
+        QCOMPARE(fixture.saved().item(11), QStringLiteral("9"));
+        QCOMPARE(fixture.settings.item(12), QStringLiteral("9"));
     }
 
     void greenSliderOfRole1_writesComponentColourAndCode()
@@ -158,14 +167,14 @@ private slots:
         QTest::keyClick(controls.Slider1[1], Qt::Key_Right);
         QTest::keyClick(controls.Slider1[1], Qt::Key_Right);
 
-        QCOMPARE(fixture.settings.item(9), QStringLiteral("200"));
-        QCOMPARE(fixture.settings.item(7), QStringLiteral("51200"));
         QCOMPARE(controls.Label_Cv[3]->text(), kCodeCaption + QStringLiteral(" 51200 /HC800"));
         QCOMPARE(sliderLabels(controls),
                  (QStringList{QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("0")}));
         QCOMPARE(ui::backColour(controls.picColor), 51200);
         QCOMPARE(ui::backColour(controls.Text_Cv), 51200);
         QCOMPARE(ui::backColour(controls.Option1[1]), 51200);
+        QCOMPARE(fixture.saved().item(9), QStringLiteral("200"));
+        QCOMPARE(fixture.settings.item(7), QStringLiteral("51200"));
         QCOMPARE(fixture.settings.item(3), QStringLiteral("128"));
     }
 
@@ -179,9 +188,9 @@ private slots:
         QCOMPARE(controls.Label_Cv[3]->text(), kCodeCaption + QStringLiteral(" 128 /H80"));
 
         QTest::keyClick(controls.Slider1[2], Qt::Key_End);
-        QCOMPARE(fixture.settings.item(3), QString::number(128 + 255 * 65536));
         QCOMPARE(ui::backColour(fixture.dialog->surface()), 128 + 255 * 65536);
         QCOMPARE(fixture.applied, 0);
+        QCOMPARE(fixture.saved().item(3), QString::number(128 + 255 * 65536));
     }
 
     void fontAndSizeClicks_setTheSampleAndTheList()
@@ -189,13 +198,13 @@ private slots:
         DialogFixture fixture;
         fixture.open();
         const ColourDialogControls controls = fixture.controls();
-        const QString family = QFontDatabase::families().constLast();
+        const QString family = controls.List_font[0]->items().constLast();
         QVERIFY(clickEntry(*controls.List_font[0], family));
         QVERIFY(clickEntry(*controls.List_font[1], QStringLiteral("9")));
 
         QCOMPARE(controls.Text_Cv->font().family(), family);
         QCOMPARE(controls.Text_Cv->font().pointSize(), 9);
-        QCOMPARE(fixture.settings.item(1), family);
+        QCOMPARE(fixture.saved().item(1), family);
         QCOMPARE(fixture.settings.item(2), QStringLiteral("9"));
     }
 
@@ -218,14 +227,14 @@ private slots:
         QCOMPARE(fixture.applied, 1);
     }
 
-    void leavingWithoutApplying_appliesNothingAndKeepsTheEdits_data()
+    void leavingWithoutApplying_appliesNothingAndLeavesTheList_data()
     {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("Отказ") << false;
         QTest::newRow("close box") << true;
     }
 
-    void leavingWithoutApplying_appliesNothingAndKeepsTheEdits()
+    void leavingWithoutApplying_appliesNothingAndLeavesTheList()
     {
         QFETCH(bool, closeBox);
         DialogFixture fixture;
@@ -233,6 +242,7 @@ private slots:
         const ColourDialogControls controls = fixture.controls();
         clickRole(controls, 3);
         QTest::keyClick(controls.Slider1[1], Qt::Key_PageUp);
+        QVERIFY(clickEntry(*controls.List_font[1], QStringLiteral("9")));
 
         if (closeBox)
             fixture.dialog->close();
@@ -241,8 +251,7 @@ private slots:
 
         QTRY_VERIFY(fixture.dialog.isNull());
         QCOMPARE(fixture.applied, 0);
-        QCOMPARE(fixture.settings.item(15), QStringLiteral("2752"));
-        QCOMPARE(fixture.settings.item(17), QStringLiteral("10"));
+        QCOMPARE(fixture.settings, content::colourSettings());
     }
 
     void zapis_takesTheSamplesFontThenAppliesAndCloses()
@@ -266,7 +275,7 @@ private slots:
         QWidget lesson;
         auto* topic = new ui::TextBox(&lesson);
         auto* caption = new ui::Label(&lesson);
-        const appearance::SchemeTargets lessonTargets{{&lesson}, {caption}, {topic}, {topic}};
+        const appearance::SchemeTargets lessonTargets{{&lesson}, {caption}, {topic}, {topic}, {}};
         appearance::applyScheme(appearance::designScheme(), {lessonTargets});
 
         appearance::ReadScheme({&lesson, topic, caption}, fixture.settings);

@@ -36,7 +36,7 @@ struct SchemeWindow
 
     appearance::SchemeTargets targets()
     {
-        return {{&surface, overRibbon, picture}, {caption}, {text, plan}, {text, plan}};
+        return {{&surface, overRibbon, picture}, {caption}, {text, plan}, {text, plan}, {}};
     }
 
     appearance::SchemeSource source() const { return {&surface, text, caption}; }
@@ -122,7 +122,7 @@ private slots:
                           {11, QStringLiteral("0")},
                           {15, QStringLiteral("65280")}});
         appearance::applyScheme(appearance::schemeOf(settings),
-                                {lesson.targets(), {{&focus.surface}, {}, {focus.text}, {}}});
+                                {lesson.targets(), {{&focus.surface}, {}, {focus.text}, {}, {}}});
 
         QCOMPARE(ui::backColour(&lesson.surface), 255);
         QCOMPARE(ui::backColour(lesson.picture), 255);

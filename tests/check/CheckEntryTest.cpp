@@ -2,6 +2,8 @@
 #include "MenuClick.h"
 #include "check/CheckWindow.h"
 #include "check/engine/CompilerLookup.h"
+#include "check/engine/Sandbox.h"
+#include "content/TaskTests.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -147,12 +149,15 @@ private slots:
         check::CheckWindow& window = fixture.run->checkWindow();
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowTitle(), QStringLiteral("Проверка на програмата"));
+        const qsizetype cases = 1 + content::taskTests(1).size();
         QTRY_COMPARE_WITH_TIMEOUT(controls(window).verdict->text(),
-                                  QStringLiteral("Изходът съвпада с примера."), kCheckTimeout);
-        QCOMPARE(shown(controls(window).input), QStringLiteral("5 3 8 1 9 4"));
-        QCOMPARE(shown(controls(window).expected), QStringLiteral("25"));
-        QCOMPARE(shown(controls(window).output), QStringLiteral("25\n"));
+                                  QStringLiteral("Всички %1 теста минаха").arg(cases),
+                                  kCheckTimeout);
         QVERIFY(controls(window).busy->isHidden());
+        // Where the sandbox is missing the window says so in one line.
+        const bool isolated =
+            check::findSandbox(QProcessEnvironment::systemEnvironment()).available();
+        QCOMPARE(controls(window).isolation->isVisible(), !isolated);
 
         QStringList broken = program;
         broken.replaceInStrings(QStringLiteral("s = s + a[i]"), QStringLiteral("s = s - a[i]"));
@@ -162,8 +167,36 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(controls(window).verdict->text(),
                                   QStringLiteral("Изходът се различава от примера."),
                                   kCheckTimeout);
+        QCOMPARE(controls(window).inputTitle->text(), QStringLiteral("Вход от примера:"));
+        QCOMPARE(shown(controls(window).input), QStringLiteral("5 3 8 1 9 4"));
         QCOMPARE(shown(controls(window).expected), QStringLiteral("25"));
         QCOMPARE(shown(controls(window).output), QStringLiteral("-25\n"));
+    }
+
+    // A program right on the example only: the window shows the test it fails.
+    void failingTest_isShownWithItsInputAndBothOutputs()
+    {
+        if (skipWithoutCompiler())
+            return;
+        LessonFixture fixture;
+        tasks::TasksWindow& tasks = openTasks(fixture);
+        typeAnswer(tasks, {QStringLiteral("#include <iostream>"),
+                           QStringLiteral("int main() { std::cout << 25 << std::endl; }")});
+        QVERIFY(clickMenuEntry(tasks, checkEntry(tasks)));
+        check::CheckWindow& window = fixture.run->checkWindow();
+        const QList<content::TaskTest> further = content::taskTests(1);
+        QVERIFY(!further.isEmpty());
+        const QString total = QString::number(1 + further.size());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            controls(window).verdict->text(),
+            QStringLiteral("Изходът се различава от очаквания при тест 2 от %1.").arg(total),
+            kCheckTimeout);
+        QVERIFY(controls(window).caseLine->isVisible());
+        QCOMPARE(controls(window).caseLine->text(), QStringLiteral("Тест 2 от %1").arg(total));
+        QCOMPARE(controls(window).inputTitle->text(), QStringLiteral("Вход на теста:"));
+        QCOMPARE(shown(controls(window).input), further.first().input);
+        QCOMPARE(shown(controls(window).expected), further.first().expected);
+        QCOMPARE(shown(controls(window).output), QStringLiteral("25\n"));
     }
 
     void compilerMessages_showTheLine()
@@ -180,8 +213,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(controls(window).verdict->text(),
                                   QStringLiteral("Програмата не се компилира."), kCheckTimeout);
         QVERIFY(controls(window).messages->isVisible());
-        QVERIFY2(shown(controls(window).messages).contains(QStringLiteral("program.cpp:20:")),
-                 qPrintable(shown(controls(window).messages)));
+        // The first error on top, with the line the pupil sees.
+        QVERIFY2(
+            shown(controls(window).messages).startsWith(QStringLiteral("Първа грешка, ред 20:")),
+            qPrintable(shown(controls(window).messages)));
+        QVERIFY(shown(controls(window).messages).contains(QStringLiteral("program.cpp:20:")));
     }
 
     // While a slow program runs the task clock goes on ticking and the pupil goes on typing.

@@ -32,6 +32,19 @@ QString accessibleName(QObject* object)
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
 }
 
+// A control's value as a screen reader gets it: the words, then the number and its range from
+// the value interface, the only value the accessibility bus carries. Empty without a number.
+QString reading(QObject* object)
+{
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(object);
+    const QAccessibleValueInterface* value = control->valueInterface();
+    if (!value)
+        return QString();
+    return QStringLiteral("%1 = %2 (%3..%4)")
+        .arg(control->text(QAccessible::Value), value->currentValue().toString(),
+             value->minimumValue().toString(), value->maximumValue().toString());
+}
+
 // What a screen reader would announce without a name: every visible control of the window's
 // surface and every menu entry, by its object name or caption.
 QStringList unnamed(ui::FormWindow& window)
@@ -118,28 +131,35 @@ private slots:
         }
     }
 
-    void ribbonsAndClock_reportTheirValues()
+    void ribbons_reportTheirValues()
     {
         LessonFixture fixture;
         lesson::LessonWindow& window =
             fixture.startWithPlanOpen(ConfigFileBuilder().flag(13).flag(19));
         const auto& lesson = controls(window);
-        const auto value = [](QObject* object) {
-            return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Value);
-        };
-        QCOMPARE(value(lesson.Label_U[1]), QStringLiteral("Прегледани точки: 0 от 3"));
+        QCOMPARE(reading(lesson.Label_U[1]), QStringLiteral("Прегледани точки: 0 от 3 = 0 (0..3)"));
+        // Nothing counts down before a point is chosen.
+        QCOMPARE(reading(lesson.Label_U[2]), QString());
         lesson.List_Ur[0]->select(0);
-        QCOMPARE(value(lesson.Label_U[2]), QStringLiteral("Остават 10 секунди"));
+        QCOMPARE(reading(lesson.Label_U[2]), QStringLiteral("Остават 10 секунди = 10 (0..10)"));
         fixture.runSeconds(9);
-        QCOMPARE(value(lesson.Label_U[2]), QStringLiteral("Остава 1 секунда"));
+        QCOMPARE(reading(lesson.Label_U[2]), QStringLiteral("Остава 1 секунда = 1 (0..10)"));
         fixture.runSeconds(1);
-        QCOMPARE(value(lesson.Label_U[2]), QStringLiteral("Точката е прегледана"));
-        QCOMPARE(value(lesson.Label_U[1]), QStringLiteral("Прегледани точки: 1 от 3"));
+        QCOMPARE(reading(lesson.Label_U[2]), QStringLiteral("Точката е прегледана = 0 (0..10)"));
+        QCOMPARE(reading(lesson.Label_U[1]), QStringLiteral("Прегледани точки: 1 от 3 = 1 (0..3)"));
+    }
 
+    void taskClock_reportsTheSecondsLeft()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = ConfigFileBuilder().flag(1).flag(16);
+        controls(fixture.start(&config)).mnu_Wyprosi->trigger(); // task 1: 20 seconds
         ui::Label* clock = controls(fixture.tasks()).Chasownik_Label[0];
-        clock->setText(QStringLiteral("412"));
         QCOMPARE(accessibleName(clock), QStringLiteral("Оставащо време"));
-        QCOMPARE(value(clock), QStringLiteral("412"));
+        QCOMPARE(reading(clock), QStringLiteral(" = 20 (0..20)"));
+        fixture.clock.now += 1500;
+        fixture.tasks().Timer_n_Timer();
+        QCOMPARE(reading(clock), QStringLiteral("18 = 18 (0..20)"));
     }
 
     void ribbons_areNamedGraphicsOfTheSurface()

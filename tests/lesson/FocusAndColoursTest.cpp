@@ -72,6 +72,14 @@ bool hasForeColour(const QWidget* control, ui::ColourValue value)
            control->palette().color(QPalette::Text) == ui::fromColourValue(value);
 }
 
+// Whether the caption's text, in the colour it is painted with, stands out from the background
+// by at least 3:1.
+bool readsOn(const QWidget* caption, ui::ColourValue background)
+{
+    const QColor text = caption->palette().color(caption->foregroundRole());
+    return ui::contrastRatio(text, ui::fromColourValue(background)) >= 3.0;
+}
+
 // The controls of the three windows that take each part of the scheme.
 struct Targets
 {
@@ -326,7 +334,7 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        // What an earlier, cancelled use of the dialog left in the settings list.
+        // A settings list that holds another scheme than the lesson window shows.
         core::TextList& settings = fixture.content().List_Un[2];
         settings.setItem(3, QStringLiteral("65535"));
         settings.setItem(7, QStringLiteral("16777215"));
@@ -391,6 +399,83 @@ private slots:
         QVERIFY(hasBackColour(&textField(focus), 138 * 256));
         // The view's own size stays its own.
         QCOMPARE(textField(focus).font().pointSize(), 10);
+    }
+
+    void otkaz_leavesEveryWindowAsItWas()
+    {
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
+        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
+        QVERIFY(showActive(dialog));
+        const testing_support::ColourDialogControls edit = controls(dialog);
+        // Text background and text colour both changed, then cancelled.
+        QTest::mouseClick(edit.Option1[1], Qt::LeftButton);
+        QTest::keyClick(edit.Slider1[2], Qt::Key_End);
+        QTest::mouseClick(edit.Option1[2], Qt::LeftButton);
+        QTest::keyClick(edit.Slider1[0], Qt::Key_End);
+        QVERIFY(clickMenuEntry(dialog, edit.mnu_Otkaz));
+        QTRY_VERIFY(!colourDialog(*fixture.run));
+
+        // The tasks window's focus highlighting gives the other boxes their background again.
+        tasks::TasksWindow& tasks = fixture.tasks();
+        QVERIFY(showActive(tasks));
+        QTest::mouseClick(controls(tasks).Text_Un[0]->viewport(), Qt::LeftButton);
+        QTest::mouseClick(controls(tasks).Text_Un[3]->viewport(), Qt::LeftButton);
+        QVERIFY(hasBackColour(controls(tasks).Text_Un[0], 32768));
+        QVERIFY(hasBackColour(controls(tasks).Text_Un[2], 32768));
+        // The focus view, first opened now, takes the colours of the scheme in force.
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Fokus));
+        QVERIFY(hasBackColour(&textField(fixture.run->focusWindow()), 32768));
+        QVERIFY(hasForeColour(&textField(fixture.run->focusWindow()), ui::kSystemWindowText));
+        QCOMPARE(fixture.content().List_Un[2].item(7), QStringLiteral("32768"));
+    }
+
+    void captions_readOnTheColoursChosen_data()
+    {
+        QTest::addColumn<int>("role");
+        // Per slider: moved to 0 or to 255 (Home, End), or left as it is (-1).
+        QTest::addColumn<QList<int>>("components");
+        QTest::addColumn<ui::ColourValue>("clockColour");
+        const ui::ColourValue own = ui::kSystemWindowText;
+        const ui::ColourValue white = 0xFFFFFF;
+        QTest::newRow("design dark red") << 0 << QList<int>{-1, -1, -1} << white;
+        QTest::newRow("black window") << 0 << QList<int>{0, -1, -1} << white;
+        QTest::newRow("blue window") << 0 << QList<int>{0, -1, 255} << white;
+        QTest::newRow("white window") << 0 << QList<int>{255, 255, 255} << own;
+        QTest::newRow("yellow window") << 0 << QList<int>{255, 255, 0} << own;
+        QTest::newRow("black captions") << 3 << QList<int>{0, -1, -1} << white;
+    }
+
+    void captions_readOnTheColoursChosen()
+    {
+        QFETCH(int, role);
+        QFETCH(QList<int>, components);
+        QFETCH(ui::ColourValue, clockColour);
+        LessonFixture fixture;
+        lesson::LessonWindow& window = startShown(fixture);
+        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
+        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
+        QVERIFY(showActive(dialog));
+        const testing_support::ColourDialogControls edit = controls(dialog);
+        QTest::mouseClick(edit.Option1[static_cast<std::size_t>(role)], Qt::LeftButton);
+        for (std::size_t j = 0; j < edit.Slider1.size(); ++j) {
+            if (components[static_cast<qsizetype>(j)] >= 0)
+                QTest::keyClick(edit.Slider1[j],
+                                components[static_cast<qsizetype>(j)] ? Qt::Key_End : Qt::Key_Home);
+        }
+        const ui::ColourValue dialogBackground = ui::backColour(dialog.surface());
+        for (const ui::Label* caption : edit.Label_Cv)
+            QVERIFY2(readsOn(caption, dialogBackground), qPrintable(caption->text()));
+        for (const ui::Label* caption : edit.Label_ST)
+            QVERIFY2(readsOn(caption, dialogBackground), qPrintable(caption->text()));
+        QVERIFY(clickMenuEntry(dialog, edit.mnu_zapis));
+
+        const ui::Label* clock = controls(fixture.tasks()).Chasownik_Label[0];
+        QCOMPARE(ui::foreColour(clock), clockColour);
+        QVERIFY(readsOn(clock, ui::backColour(fixture.tasks().surface())));
+        for (const ui::Label* caption : {controls(window).Label_U[0], controls(window).Label_U[3]})
+            QVERIFY2(readsOn(caption, ui::backColour(caption)), qPrintable(caption->text()));
     }
 
     void focusHighlighting_restoresTheAppliedTextBackground()

@@ -1,5 +1,6 @@
 // The journal of the pupil's work through the real program: answers typed into two tasks
-// survive a SIGKILL, come back at the next start and reach the answers record at "Изход".
+// survive a SIGKILL, come back at the next start and reach the answers record at "Изход"; a
+// second lesson started in the same folder leaves the first one's work alone.
 //
 // The program runs on the X display that xvfb-run gives this test, in a home and a lesson
 // folder of its own, and is driven as a pupil drives it: xdotool's mouse clicks and keys. Where
@@ -9,6 +10,7 @@
 
 #include "ConfigFileBuilder.h"
 #include "FakePlatform.h"
+#include "ProgramOnDisplay.h"
 #include "TestFiles.h"
 #include "WindowAccess.h"
 #include "core/CodePage.h"
@@ -22,10 +24,11 @@
 #include <QTest>
 
 using testing_support::controls;
+using testing_support::xdotool;
 
 namespace {
 
-constexpr int kPatienceMs = 20000;
+constexpr int kPatienceMs = testing_support::kDisplayPatienceMs;
 const QString kFirstAnswer = QStringLiteral("int a[10];");
 const QString kSecondAnswer = QStringLiteral("cout << a[0];");
 const QString kLessonTitle = QStringLiteral("^Програмиран урок");
@@ -64,23 +67,6 @@ Places placesIn(const QString& lessonFolder)
     const QListWidget& list = *tasks.List_Un[1];
     places.task2 = inWindow(*list.viewport(), list.visualItemRect(list.item(1)).center());
     return places;
-}
-
-// Window names are UTF-8 only where the locale says so, for the program and for xdotool.
-QProcessEnvironment utf8Environment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    return environment;
-}
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(utf8Environment());
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(kPatienceMs);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 // The visible windows of the program whose name matches.
@@ -153,6 +139,21 @@ bool answer(QProcess& program, const QStringList& keys)
     return true;
 }
 
+// The lesson program, to be started in the lesson folder with a home of its own.
+void prepareLesson(QProcess& program, const QTemporaryDir& home, const QString& lessonFolder)
+{
+    program.setProgram(QStringLiteral(LESSON_PROGRAM));
+    program.setWorkingDirectory(lessonFolder);
+    program.setProcessEnvironment(testing_support::displayEnvironment(QDir(home.path())));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+journal::JournalStore journalIn(const QTemporaryDir& home, const QString& lessonFolder)
+{
+    return journal::JournalStore(QStringLiteral("ZEB1"), lessonFolder,
+                                 home.filePath(QStringLiteral("data/elektronen-urok/journal")));
+}
+
 // The answers the journal holds now, blanks around them left out.
 QStringList journalledAnswers(const journal::JournalStore& store)
 {
@@ -176,21 +177,9 @@ private slots:
         testing_support::ConfigFileBuilder().flag(1).flag(12).flag(16).writeTo(lessonFolder.path());
         const Places places = placesIn(lessonFolder.path());
 
-        QProcessEnvironment environment = utf8Environment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         QProcess program;
-        program.setProgram(QStringLiteral(LESSON_PROGRAM));
-        program.setWorkingDirectory(lessonFolder.path());
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const journal::JournalStore store(
-            QStringLiteral("ZEB1"), lessonFolder.path(),
-            home.filePath(QStringLiteral("data/elektronen-urok/journal")));
+        prepareLesson(program, home, lessonFolder.path());
+        const journal::JournalStore store = journalIn(home, lessonFolder.path());
 
         // The first run: two answers, then the process is killed.
         program.start();
@@ -232,6 +221,46 @@ private slots:
                 record.contains(QStringLiteral("Задача  2\r\n")) && record.contains(kSecondAnswer),
             qPrintable(record));
         QVERIFY(!QFile::exists(store.path()));
+    }
+
+    // A double click twice, or a second pupil on the computer: the lesson that came second
+    // says so and ends, and the first keeps its work.
+    void secondLessonInTheFolder_leavesTheFirstAlone()
+    {
+        QTemporaryDir home;
+        QTemporaryDir lessonFolder;
+        testing_support::ConfigFileBuilder().flag(1).flag(12).flag(16).writeTo(lessonFolder.path());
+        const Places places = placesIn(lessonFolder.path());
+        const journal::JournalStore store = journalIn(home, lessonFolder.path());
+        QProcess first;
+        prepareLesson(first, home, lessonFolder.path());
+        first.start();
+        QVERIFY(first.waitForStarted());
+        const QString lessonWindow = windowOf(first, kLessonTitle);
+        QVERIFY2(!lessonWindow.isEmpty(), noWindowReason(first));
+        click(lessonWindow, places.tasksMenu);
+        const QString tasksWindow = windowOf(first, kTasksTitle);
+        QVERIFY2(!tasksWindow.isEmpty(), noWindowReason(first));
+        click(tasksWindow, places.answerBox);
+        typeText(kFirstAnswer);
+        QTRY_COMPARE_WITH_TIMEOUT(journalledAnswers(store), QStringList{kFirstAnswer}, kPatienceMs);
+        const QStringList folderFiles =
+            QDir(lessonFolder.path()).entryList(QDir::Files | QDir::Hidden);
+
+        QProcess second;
+        prepareLesson(second, home, lessonFolder.path());
+        second.start();
+        QVERIFY(second.waitForStarted());
+        QVERIFY2(answer(second, {QStringLiteral("Return")}), noWindowReason(second));
+        QVERIFY(hasEnded(second, kPatienceMs));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+
+        QVERIFY(stillRunning(first));
+        QCOMPARE(journalledAnswers(store), QStringList{kFirstAnswer});
+        QCOMPARE(QDir(lessonFolder.path()).entryList(QDir::Files | QDir::Hidden), folderFiles);
+        first.kill();
+        QVERIFY(hasEnded(first, kPatienceMs));
     }
 };
 

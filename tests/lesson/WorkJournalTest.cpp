@@ -148,10 +148,13 @@ private slots:
         tasks::TasksWindow& tasks = openTasks(fixture);
         QVERIFY(controls(tasks).Timer_n.isActive());
         typeAnswer(tasks, kFirstAnswer);
-        // The running timer's first tick starts the wait; the clock then moves past it.
-        QTest::qWait(250);
-        fixture.clock.now += 2000;
-        QTRY_VERIFY(QFile::exists(storeOf(fixture).path()));
+        // The running timer's ticks come on their own: the first starts the wait, and the clock
+        // moves on between looks until a later tick finds the wait over.
+        const auto moveClockAndLook = [&fixture] {
+            fixture.clock.now += 500;
+            return QFile::exists(storeOf(fixture).path());
+        };
+        QTRY_VERIFY(moveClockAndLook());
     }
 
     void taskChangeAndLeaving_writeAtOnce()

@@ -36,9 +36,12 @@ struct WindowDriver
         return QTest::qWaitForWindowActive(&window);
     }
 
+    // The keys go where a keyboard sends them: to the widget with the focus, so a field that
+    // takes them for itself keeps them from the window's commands.
     void press(QKeyCombination keys)
     {
-        QTest::keyClick(&window, keys.key(), keys.keyboardModifiers());
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &window, keys.key(), keys.keyboardModifiers());
     }
     void save() { press(Qt::CTRL | Qt::Key_S); }
     void open(const QString& path)

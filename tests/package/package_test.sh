@@ -23,8 +23,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 for needed in fonts-liberation libqt6widgets6 libstdc++6; do
   field Depends | grep -qw "$needed" || fail "Depends lacks $needed: $(field Depends)"
 done
-field Recommends | grep -qw qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n"
-field Suggests | grep -qwF g++ || fail "Suggests lacks g++"
+for recommended in qt6-translations-l10n g++ bubblewrap; do
+  field Recommends | grep -qwF "$recommended" || fail "Recommends lacks $recommended"
+done
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"
@@ -37,12 +38,15 @@ expected=(
   usr/share/icons/hicolor/128x128/apps/elektronen-urok.png
   usr/share/icons/hicolor/256x256/apps/elektronen-urok.png
   usr/share/metainfo/elektronen-urok.metainfo.xml
+  usr/share/mime/packages/elektronen-urok.xml
+  usr/share/doc/elektronen-urok/changelog.gz
   usr/share/doc/elektronen-urok/copyright
   usr/share/doc/elektronen-urok/LICENSE
   usr/share/doc/elektronen-urok/LICENSE.content
 )
 for program in "${programs[@]}"; do
-  expected+=("usr/bin/$program" "usr/share/man/man1/$program.1.gz")
+  expected+=("usr/bin/$program" "usr/share/man/man1/$program.1.gz"
+             "usr/share/man/bg/man1/$program.1.gz")
 done
 for entry in "${menu_entries[@]}"; do
   expected+=("usr/share/applications/$entry.desktop")
@@ -55,8 +59,11 @@ for program in "${programs[@]}"; do
   file --brief "$binary" | grep -q 'ELF.*executable.*, stripped' \
     || fail "$program is not a stripped executable: $(file --brief "$binary")"
   "$binary" --version | grep -qx "$program $version" || fail "$program --version"
-  zcat "$root/usr/share/man/man1/$program.1.gz" | grep -q '^\.SH ИМЕ' \
-    || fail "the man page of $program has no ИМЕ section"
+  page=$(zcat "$root/usr/share/man/bg/man1/$program.1.gz")
+  for section in ИМЕ ОБЗОР ОПИСАНИЕ ФАЙЛОВЕ '"ВИЖТЕ СЪЩО"'; do
+    grep -qxF ".SH $section" <<<"$page" || fail "the man page of $program has no $section section"
+  done
+  ! grep -q 'Употреба:' <<<"$page" || fail "the man page of $program repeats its usage lines"
 done
 
 for entry in "${menu_entries[@]}"; do
@@ -69,6 +76,26 @@ for entry in "${menu_entries[@]}"; do
 done
 
 [ "$(stat -c %s "$root/usr/share/elektronen-urok/ZEB1.DFG")" = 600 ] || fail "ZEB1.DFG is not 600 bytes"
+
+# A file manager finds the type of ZEB1.DFG (in any case of letters) and the settings window that
+# opens it.
+mime="$scratch/mime"
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/elektronen-urok.xml" "$mime/packages/"
+update-mime-database "$mime" || fail "update-mime-database"
+type=$(sed -n 's/^\([0-9]*\):\([^:]*\):\*\.dfg$/\2/p' "$mime/globs2")
+[ -n "$type" ] || fail "no type for *.dfg: $(cat "$mime/globs2")"
+grep -qx "MimeType=$type;" "$root/usr/share/applications/elektronen-urok-nastroyka.desktop" \
+  || fail "the settings window does not open $type"
+
+# Lintian, the distribution's own package check, finds no error. Only a contact without an
+# address is let pass: the project has none of its own to give (see -DLESSON_PACKAGE_CONTACT).
+suppressed=()
+if ! field Maintainer | grep -q '<[^>]*@[^>]*>$'; then
+  echo "NOTE: the Maintainer field has no e-mail address: lintian's malformed-contact is let pass"
+  suppressed=(--suppress-tags malformed-contact)
+fi
+lintian --fail-on error "${suppressed[@]}" "$deb" || fail "lintian finds errors"
 
 # The component keeps the desktop file's name: the project has no domain of its own to build
 # a reverse-DNS name from.

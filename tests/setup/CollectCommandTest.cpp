@@ -60,11 +60,11 @@ private slots:
         QVERIFY(tests.count(1) && tests.count(2));
         // Every case of the task counts: the example and the lesson's own cases after it.
         QList<std::pair<QString, QString>> answers;
-        for (const collection::TestCase& test : tests.at(1))
+        for (const check::TaskExample& test : tests.at(1).cases)
             answers.append({test.input, test.expected});
         const QString right = programAnswering(answers);
-        const QString ofFirst = QString::number(tests.at(1).size());
-        const QString ofSecond = QString::number(tests.at(2).size());
+        const QString ofFirst = QString::number(tests.at(1).cases.size());
+        const QString ofSecond = QString::number(tests.at(2).cases.size());
         const QString wrong = programPrinting(QStringLiteral("грешен резултат"));
 
         QTemporaryDir root;

@@ -6,11 +6,25 @@ namespace check {
 
 QString verdictText(const CheckResult& result)
 {
+    const bool onExample = result.caseNumber <= 1;
     switch (result.verdict) {
     case Verdict::Matches:
+        if (result.caseCount > 1)
+            return QStringLiteral("Всички %1 теста минаха").arg(result.caseCount);
         return QStringLiteral("Изходът съвпада с примера.");
     case Verdict::Differs:
-        return QStringLiteral("Изходът се различава от примера.");
+        if (onExample)
+            return QStringLiteral("Изходът се различава от примера.");
+        return QStringLiteral("Изходът се различава от очаквания при тест %1 от %2.")
+            .arg(result.caseNumber)
+            .arg(result.caseCount);
+    case Verdict::OtherDecimals:
+        return QStringLiteral("Стойността е вярна, но задачата иска числата с %1 знака след "
+                              "десетичната точка.")
+            .arg(result.decimals);
+    case Verdict::ExtraText:
+        return QStringLiteral("Програмата извежда текст, който задачата не иска: „%1“.")
+            .arg(result.extraText);
     case Verdict::NotCompiled:
         return QStringLiteral("Програмата не се компилира.");
     case Verdict::TimeLimit:
@@ -21,6 +35,21 @@ QString verdictText(const CheckResult& result)
         break;
     }
     return QStringLiteral("Проверката не можа да се извърши.");
+}
+
+QString caseText(const CheckResult& result)
+{
+    if (result.caseNumber < 1 || result.caseCount < 2)
+        return {};
+    if (result.caseNumber == 1)
+        return QStringLiteral("Тест 1 от %1: примерът от условието").arg(result.caseCount);
+    return QStringLiteral("Тест %1 от %2").arg(result.caseNumber).arg(result.caseCount);
+}
+
+QString withoutIsolationText()
+{
+    return QStringLiteral("Програмата се изпълнява без изолация: инсталирайте пакета "
+                          "bubblewrap, за да работи отделена от урока.");
 }
 
 QString signalMeaning(int signal, qint64 memoryBytes)

@@ -2,47 +2,31 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace check {
 
-namespace {
-
-bool isProgram(const QString& path)
+QString findProgram(const QString& name, const QProcessEnvironment& environment)
 {
-    const QFileInfo file(path);
-    return file.isFile() && file.isExecutable();
-}
-
-QString inFolders(const QString& name, const QStringList& folders)
-{
-    for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(name);
-        if (isProgram(path))
-            return QFileInfo(path).absoluteFilePath();
+    if (QDir::isAbsolutePath(name)) {
+        const QFileInfo file(name);
+        return file.isFile() && file.isExecutable() ? name : QString();
     }
-    return {};
-}
-
-QStringList absoluteFolders(const QString& path)
-{
     QStringList folders;
-    for (const QString& folder : path.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+    for (const QString& folder : environment.value(QStringLiteral("PATH"))
+                                     .split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
         if (QDir::isAbsolutePath(folder))
             folders.append(folder);
     }
-    return folders;
+    // With no folder at all findExecutable would search the lesson's own PATH.
+    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
 }
-
-} // namespace
 
 Compiler findCompiler(const QProcessEnvironment& environment)
 {
-    const QStringList folders = absoluteFolders(environment.value(QStringLiteral("PATH")));
     const QString chosen = environment.value(QStringLiteral("CXX")).trimmed();
     if (!chosen.isEmpty()) {
-        const QString program = QDir::isAbsolutePath(chosen)
-                                    ? (isProgram(chosen) ? chosen : QString())
-                                    : inFolders(chosen, folders);
+        const QString program = findProgram(chosen, environment);
         if (program.isEmpty())
             return {{},
                     QStringLiteral("Компилаторът „%1“, посочен в променливата CXX, не е намерен.")
@@ -50,7 +34,7 @@ Compiler findCompiler(const QProcessEnvironment& environment)
         return {program, {}};
     }
     for (const QString& name : {QStringLiteral("g++"), QStringLiteral("clang++")}) {
-        if (QString program = inFolders(name, folders); !program.isEmpty())
+        if (QString program = findProgram(name, environment); !program.isEmpty())
             return {program, {}};
     }
     return {{},

@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace check {
 
@@ -18,5 +19,9 @@ struct Compiler
 // the absolute folders of PATH: an empty or relative entry would mean the lesson folder, where
 // anybody may put a program of that name.
 Compiler findCompiler(const QProcessEnvironment& environment);
+
+// A program by its name, or an absolute path, in the absolute folders of the environment's
+// PATH; empty when there is none.
+QString findProgram(const QString& name, const QProcessEnvironment& environment);
 
 } // namespace check

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckResult.h"
+#include "ChildLimits.h"
 #include "TaskExample.h"
 
 #include <QObject>
@@ -11,21 +12,31 @@
 
 namespace check {
 
-// The guard around a pupil's program: how long the compiler and the program may take and how
-// much the program may use.
+// The guard around a pupil's program: how long and with how much memory the compiler may
+// work, and how long the program may take and how much it may use.
 struct CheckLimits
 {
     int compileSeconds = 30;
+    qint64 compileMemoryBytes = qint64(1024) * 1024 * 1024;
     int cpuSeconds = 2;
     int wallSeconds = 5;
     qint64 memoryBytes = qint64(256) * 1024 * 1024;
     qint64 outputBytes = 64 * 1024;
+    int processes = 64; // beyond those its user already runs
 };
 
-// One check of a program on a task's example: writes the source into a private temporary
-// folder, compiles it there and runs it with the example's input, each process in a group of
-// its own under the limits, all without blocking the event loop. It reports its stages and,
-// once, its result. Everything it made goes with it.
+// The programs a check runs: the compiler, and bwrap, which isolates it and the pupil's
+// program; without bwrap both run under the limits alone.
+struct CheckTools
+{
+    QString compiler;
+    QString sandbox;
+};
+
+// One check of a program on a task's cases: writes the source into a private temporary
+// folder, compiles it there once and runs it with each case's input in turn until one fails,
+// each process in a group of its own under the limits, all without blocking the event loop.
+// It reports its stages and, once, its result. Everything it made goes with it.
 class ProgramCheck : public QObject
 {
     Q_OBJECT
@@ -33,7 +44,7 @@ class ProgramCheck : public QObject
 public:
     enum class Stage { Waiting, Compiling, Running, Done };
 
-    ProgramCheck(QString compiler, QString source, TaskExample example, CheckLimits limits = {},
+    ProgramCheck(CheckTools tools, QString source, TaskCases cases, CheckLimits limits = {},
                  QObject* parent = nullptr);
     // Kills whatever still runs.
     ~ProgramCheck() override;
@@ -50,26 +61,31 @@ signals:
     void finished(const check::CheckResult& result);
 
 private:
+    void startConfined(QProcess& process, const QString& program, const QStringList& arguments,
+                       const ChildLimits& limits);
     void compile();
     void compilerEnded(int exitCode, QProcess::ExitStatus status);
-    void run();
+    void runCase();
     void readOutput();
     void programEnded(int exitCode, QProcess::ExitStatus status);
     void startFailed(QProcess& process, QProcess::ProcessError error);
     CheckResult judge(int exitCode, QProcess::ExitStatus status) const;
+    CheckResult resultOf(Verdict verdict, const QString& detail = {}) const;
     void setStage(Stage stage);
     void finish(CheckResult result);
     void stopRunning();
 
-    const QString m_compiler;
+    const CheckTools m_tools;
     const QString m_source;
-    const TaskExample m_example;
+    const TaskCases m_cases;
     const CheckLimits m_limits;
     Stage m_stage = Stage::Waiting;
     bool m_cancelled = false;
     bool m_timedOut = false;
     bool m_outputCut = false;
-    qint64 m_leader = 0; // the running program's process id, which leads its group
+    qsizetype m_case = 0; // the case that runs, from 0
+    qint64 m_leader = 0;  // the running program's process id, which leads its group
+    qint64 m_processCap = 0;
     QByteArray m_messages;
     QByteArray m_output;
     QTimer m_deadline;

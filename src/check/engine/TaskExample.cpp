@@ -17,6 +17,18 @@ std::optional<QString> afterLabel(const QStringList& lines, const QString& label
     return std::nullopt;
 }
 
+// The decimals a statement asks for in words, as the lesson's statements put it: "с два знака
+// след десетичната точка".
+int decimalsIn(const QString& statement)
+{
+    static const QRegularExpression rule(
+        QStringLiteral(R"((един|два|три|четири) знака? след десетичната точка)"));
+    static const QStringList counts{QStringLiteral("един"), QStringLiteral("два"),
+                                    QStringLiteral("три"), QStringLiteral("четири")};
+    const QRegularExpressionMatch found = rule.match(QString(statement).simplified());
+    return found.hasMatch() ? int(counts.indexOf(found.captured(1))) + 1 : 0;
+}
+
 } // namespace
 
 std::optional<TaskExample> exampleIn(const QString& statement)
@@ -28,6 +40,14 @@ std::optional<TaskExample> exampleIn(const QString& statement)
     if (!input || !expected)
         return std::nullopt;
     return TaskExample{*input, *expected};
+}
+
+std::optional<TaskCases> casesOf(const QString& statement, const QList<TaskExample>& further)
+{
+    const std::optional<TaskExample> example = exampleIn(statement);
+    if (!example)
+        return std::nullopt;
+    return TaskCases{QList<TaskExample>{*example} + further, decimalsIn(statement)};
 }
 
 } // namespace check

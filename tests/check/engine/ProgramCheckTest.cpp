@@ -1,6 +1,7 @@
 #include "check/engine/ProgramCheck.h"
 #include "check/engine/CompilerLookup.h"
 #include "check/engine/OutputWords.h"
+#include "check/engine/Sandbox.h"
 #include "check/engine/TaskExample.h"
 
 #include <QDir>
@@ -9,8 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using check::CheckResult;
@@ -18,6 +22,7 @@ using check::ProgramCheck;
 using check::Verdict;
 
 Q_DECLARE_METATYPE(check::Verdict)
+Q_DECLARE_METATYPE(check::OutputMatch)
 
 namespace {
 
@@ -79,6 +84,58 @@ bool isGone(const QString& pid)
     return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
 }
 
+// Whether a process whose command line holds `marker` runs anywhere on the machine.
+bool anyProcessWith(const QByteArray& marker)
+{
+    const QDir processes(QStringLiteral("/proc"));
+    for (const QString& pid : processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile commandLine(processes.filePath(pid + QStringLiteral("/cmdline")));
+        if (pid.front().isDigit() && commandLine.open(QIODevice::ReadOnly) &&
+            commandLine.readAll().contains(marker))
+            return true;
+    }
+    return false;
+}
+
+// A socket of the test listening on 127.0.0.1, which a program in the sandbox must not reach.
+class Listener
+{
+public:
+    Listener() : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (::bind(m_socket, generic, size) == 0 && ::listen(m_socket, 4) == 0 &&
+            ::getsockname(m_socket, generic, &size) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~Listener() { ::close(m_socket); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    int port() const { return m_port; }
+
+private:
+    int m_socket;
+    int m_port = 0;
+};
+
+// A hostile program: it reads the lesson folder's path and the test's port, then does `body`.
+QString hostile(const char* body)
+{
+    return QStringLiteral("#include <arpa/inet.h>\n#include <csignal>\n#include <fstream>\n"
+                          "#include <iostream>\n#include <netinet/in.h>\n#include <string>\n"
+                          "#include <sys/socket.h>\n#include <unistd.h>\n"
+                          "int main()\n{\n    std::string folder;\n    int port = 0;\n"
+                          "    std::cin >> folder >> port;\n%1\n}\n")
+        .arg(QString::fromUtf8(body));
+}
+
+const QByteArray kEscapeMarker = QByteArrayLiteral("31337");
+
 } // namespace
 
 // Checking a pupil's program on a task's example: the example, the comparison, the compiler
@@ -88,12 +145,16 @@ class ProgramCheckTest : public QObject
     Q_OBJECT
 
     check::Compiler compiler;
+    check::Sandbox sandbox;
     QTemporaryDir temporaryFolders;
 
-    // Runs a check to its end and gives its result.
-    CheckResult checkOf(const QString& source, const check::TaskExample& example = kTask1)
+    // Runs a check to its end, inside the sandbox or under the limits alone, and gives its
+    // result.
+    CheckResult checkOf(const QString& source, bool isolated,
+                        const check::TaskCases& cases = {{kTask1}})
     {
-        ProgramCheck check(compiler.program, source, example);
+        ProgramCheck check({compiler.program, isolated ? sandbox.program : QString()}, source,
+                           cases);
         QSignalSpy finished(&check, &ProgramCheck::finished);
         check.start();
         if (finished.isEmpty() && !finished.wait(90000)) {
@@ -108,8 +169,11 @@ private slots:
     void initTestCase()
     {
         compiler = check::findCompiler(QProcessEnvironment::systemEnvironment());
+        sandbox = check::findSandbox(QProcessEnvironment::systemEnvironment());
         // Checks leave their folders here, so a test can see that nothing is left behind.
         QVERIFY(temporaryFolders.isValid());
+        // Run as root, the check works as "nobody", who must pass through.
+        QVERIFY(QFile::setPermissions(temporaryFolders.path(), QFile::Permissions(0x7711)));
         qputenv("TMPDIR", temporaryFolders.path().toLocal8Bit());
     }
 
@@ -164,6 +228,126 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(bool, same);
         QCOMPARE(check::sameWords(actual, expected), same);
+    }
+
+    void outputs_compareAsATeacherWould_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<check::OutputMatch>("match");
+        QTest::addColumn<QString>("extra");
+        using check::OutputMatch;
+        QTest::newRow("trailing zeros") << "4.80\n"
+                                        << "4.8" << 0 << OutputMatch::Same << QString();
+        QTest::newRow("more trailing zeros") << "4.800"
+                                             << "4.80" << 0 << OutputMatch::Same << QString();
+        QTest::newRow("whole and fraction") << "5"
+                                            << "5.5" << 0 << OutputMatch::Differs << QString();
+        QTest::newRow("whole as decimal") << "5.0"
+                                          << "5" << 0 << OutputMatch::Same << QString();
+        QTest::newRow("leading zeros, negative zero")
+            << "007 -0.0"
+            << "7 0" << 0 << OutputMatch::Same << QString();
+        QTest::newRow("sign") << "-25"
+                              << "25" << 0 << OutputMatch::Differs << QString();
+        QTest::newRow("words exactly") << "Da"
+                                       << "da" << 0 << OutputMatch::Differs << QString();
+        QTest::newRow("task fixes two decimals")
+            << "4.8"
+            << "4.80" << 2 << OutputMatch::OtherDecimals << QString();
+        QTest::newRow("two decimals kept") << "4.80"
+                                           << "4.80" << 2 << OutputMatch::Same << QString();
+        QTest::newRow("wrong value with other decimals")
+            << "4.7"
+            << "4.80" << 2 << OutputMatch::Differs << QString();
+        QTest::newRow("prompts before the result")
+            << "Vavedete n: Suma:\n25\n"
+            << "25" << 0 << OutputMatch::ExtraBefore << "Vavedete n: Suma:";
+        QTest::newRow("text after the result") << "25 gotovo"
+                                               << "25" << 0 << OutputMatch::Differs << QString();
+        QTest::newRow("nothing printed") << ""
+                                         << "25" << 0 << OutputMatch::Differs << QString();
+    }
+
+    void outputs_compareAsATeacherWould()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QFETCH(int, decimals);
+        QFETCH(check::OutputMatch, match);
+        QFETCH(QString, extra);
+        const check::OutputComparison comparison = check::compareOutput(actual, expected, decimals);
+        QCOMPARE(comparison.match, match);
+        QCOMPARE(comparison.extraText, extra);
+    }
+
+    // The statement's example comes first; a statement that asks for decimals in words fixes
+    // them.
+    void cases_startWithTheExampleAndTakeTheDecimals_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("no decimals asked")
+            << QStringLiteral("Намерете сумата.\r\nПример: 1 2\r\nИзход: 2") << 0;
+        QTest::newRow("two decimals, across a line break")
+            << QStringLiteral("Изведете я с два знака\r\nслед десетичната точка.\r\n"
+                              "Пример: 1 2\r\nИзход: 2.00")
+            << 2;
+    }
+
+    void cases_startWithTheExampleAndTakeTheDecimals()
+    {
+        QFETCH(QString, statement);
+        QFETCH(int, decimals);
+        const check::TaskExample further{QStringLiteral("1 7"), QStringLiteral("7")};
+        const auto cases = check::casesOf(statement, {further});
+        QVERIFY(cases);
+        QCOMPARE(cases->cases, (QList<check::TaskExample>{*check::exampleIn(statement), further}));
+        QCOMPARE(cases->decimals, decimals);
+        QVERIFY(!check::casesOf(QStringLiteral("Без пример."), {further}));
+    }
+
+    // Compiled once, the program meets the cases in order; the first it fails is the verdict's.
+    void cases_runInOrderUntilOneFails_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("verdictLine");
+        QTest::newRow("right") << sumProgram(
+                                      "    for (int i = 0; i < n; i++)\r\n        s = s + a[i];")
+                               << Verdict::Matches << 3 << QStringLiteral("-3")
+                               << QStringLiteral("Всички 3 теста минаха");
+        QTest::newRow("passes the example only")
+            << program("    std::cout << 25;") << Verdict::Differs << 2 << QStringLiteral("25")
+            << QStringLiteral("Изходът се различава от очаквания при тест 2 от 3.");
+        QTest::newRow("fails the example")
+            << program("    std::cout << 0;") << Verdict::Differs << 1 << QStringLiteral("0")
+            << QStringLiteral("Изходът се различава от примера.");
+    }
+
+    void cases_runInOrderUntilOneFails()
+    {
+        if (!compiler.found())
+            QSKIP(qPrintable(QStringLiteral("no C++ compiler installed: ") + compiler.problem));
+        QFETCH(QString, source);
+        QFETCH(Verdict, verdict);
+        QFETCH(int, caseNumber);
+        QFETCH(QString, output);
+        QFETCH(QString, verdictLine);
+        const check::TaskCases cases{{kTask1,
+                                      {QStringLiteral("1 7"), QStringLiteral("7")},
+                                      {QStringLiteral("3 -1 -1 -1"), QStringLiteral("-3")}}};
+        const CheckResult result = checkOf(source, sandbox.available(), cases);
+        QCOMPARE(result.verdict, verdict);
+        QCOMPARE(result.caseCount, 3);
+        QCOMPARE(result.caseNumber, caseNumber);
+        QCOMPARE(result.input, cases.cases[caseNumber - 1].input);
+        QCOMPARE(result.expected, cases.cases[caseNumber - 1].expected);
+        QCOMPARE(result.output.trimmed(), output);
+        QCOMPARE(check::verdictText(result), verdictLine);
     }
 
     void compiler_isLookedUpInAbsoluteFoldersOnly_data()
@@ -225,50 +409,56 @@ private slots:
         QTest::addColumn<Verdict>("verdict");
         QTest::addColumn<QString>("output"); // the words the program printed
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("seen"); // in the compiler's messages or the detail line
-
-        QTest::newRow("model program")
-            << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i];")
-            << Verdict::Matches << QStringLiteral("25") << 0 << QString();
-        QTest::newRow("wrong sum")
-            << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s - a[i];")
-            << Verdict::Differs << QStringLiteral("-25") << 0 << QString();
-        QTest::newRow("syntax error on line 10")
-            << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i]")
-            << Verdict::NotCompiled << QString() << 0 << QStringLiteral("program.cpp:10:");
-        QTest::newRow("endless loop")
-            << sumProgram("    for (;;)\r\n        s = s + a[0] % 7;") << Verdict::TimeLimit
-            << QString() << 0 << QStringLiteral("2 s процесорно време");
-        QTest::newRow("sleeps past the wall time")
-            << program("    sleep(60);\n    std::cout << 25;") << Verdict::TimeLimit << QString()
-            << 0 << QStringLiteral("5 s общо");
-        QTest::newRow("prints without end")
-            << program("    for (;;)\n        std::cout << \"25 \";") << Verdict::Differs
-            << QString() << 0 << QStringLiteral("64 KiB");
-        QTest::newRow("reads past its input")
-            << program("    int x = 0, s = 0;\n    while (std::cin >> x)\n        s += x;\n"
-                       "    std::cout << s;")
-            << Verdict::Differs << QStringLiteral("30") << 0 << QString();
-        QTest::newRow("non-zero exit code")
-            << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i];",
-                          "    return 3;")
-            << Verdict::Failed << QStringLiteral("25") << 3 << QString();
-        QTest::newRow("memory not its own")
-            << program("    volatile int* p = nullptr;\n    *p = 25;") << Verdict::Failed
-            << QString() << 128 + SIGSEGV << QStringLiteral("извън границите на масива");
-        QTest::newRow("array beyond the memory limit")
-            << program("    static int a[100000000];\n    a[12345] = 25;\n"
-                       "    std::cout << a[12345];")
-            << Verdict::Failed << QString() << 128 + SIGSEGV
-            << QStringLiteral("позволените 256 MiB памет");
-        QTest::newRow("beyond the memory limit")
-            << program("    std::vector<char> big(size_t(512) << 20, 1);\n"
-                       "    std::cout << int(big[12345]);")
-            << Verdict::Failed << QString() << 128 + SIGABRT << QStringLiteral("липса на памет");
-        QTest::newRow("inherits no descriptor")
-            << program("    int open = 0;\n    for (int fd = 3; fd < 1024; ++fd)\n"
-                       "        open += fcntl(fd, F_GETFD) != -1;\n    std::cout << open;")
-            << Verdict::Differs << QStringLiteral("0") << 0 << QString();
+        QTest::addColumn<QString>("seen");  // in the compiler's messages or the detail line
+        QTest::addColumn<bool>("isolated"); // inside the sandbox, or under the limits alone
+        for (const bool isolated : {false, true}) {
+            const char* mode = isolated ? ", isolated" : "";
+            QTest::addRow("model program%s", mode)
+                << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i];")
+                << Verdict::Matches << QStringLiteral("25") << 0 << QString() << isolated;
+            QTest::addRow("wrong sum%s", mode)
+                << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s - a[i];")
+                << Verdict::Differs << QStringLiteral("-25") << 0 << QString() << isolated;
+            QTest::addRow("syntax error on line 10%s", mode)
+                << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i]")
+                << Verdict::NotCompiled << QString() << 0
+                << QStringLiteral("Първа грешка, ред 10: expected") << isolated;
+            QTest::addRow("endless loop%s", mode)
+                << sumProgram("    for (;;)\r\n        s = s + a[0] % 7;") << Verdict::TimeLimit
+                << QString() << 0 << QStringLiteral("2 s процесорно време") << isolated;
+            QTest::addRow("sleeps past the wall time%s", mode)
+                << program("    sleep(60);\n    std::cout << 25;") << Verdict::TimeLimit
+                << QString() << 0 << QStringLiteral("5 s общо") << isolated;
+            QTest::addRow("prints without end%s", mode)
+                << program("    for (;;)\n        std::cout << \"25 \";") << Verdict::Differs
+                << QString() << 0 << QStringLiteral("64 KiB") << isolated;
+            QTest::addRow("reads past its input%s", mode)
+                << program("    int x = 0, s = 0;\n    while (std::cin >> x)\n        s += x;\n"
+                           "    std::cout << s;")
+                << Verdict::Differs << QStringLiteral("30") << 0 << QString() << isolated;
+            QTest::addRow("non-zero exit code%s", mode)
+                << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i];",
+                              "    return 3;")
+                << Verdict::Failed << QStringLiteral("25") << 3 << QString() << isolated;
+            QTest::addRow("memory not its own%s", mode)
+                << program("    volatile int* p = nullptr;\n    *p = 25;") << Verdict::Failed
+                << QString() << 128 + SIGSEGV << QStringLiteral("извън границите на масива")
+                << isolated;
+            QTest::addRow("array beyond the memory limit%s", mode)
+                << program("    static int a[100000000];\n    a[12345] = 25;\n"
+                           "    std::cout << a[12345];")
+                << Verdict::Failed << QString() << 128 + SIGSEGV
+                << QStringLiteral("позволените 256 MiB памет") << isolated;
+            QTest::addRow("beyond the memory limit%s", mode)
+                << program("    std::vector<char> big(size_t(512) << 20, 1);\n"
+                           "    std::cout << int(big[12345]);")
+                << Verdict::Failed << QString() << 128 + SIGABRT << QStringLiteral("липса на памет")
+                << isolated;
+            QTest::addRow("inherits no descriptor%s", mode)
+                << program("    int open = 0;\n    for (int fd = 3; fd < 1024; ++fd)\n"
+                           "        open += fcntl(fd, F_GETFD) != -1;\n    std::cout << open;")
+                << Verdict::Differs << QStringLiteral("0") << 0 << QString() << isolated;
+        }
     }
 
     // The verdict, what the window shows of the output, and the line that explains it.
@@ -281,9 +471,12 @@ private slots:
         QFETCH(QString, output);
         QFETCH(int, exitCode);
         QFETCH(QString, seen);
+        QFETCH(bool, isolated);
+        if (isolated && !sandbox.available())
+            QSKIP(qPrintable(QStringLiteral("no sandbox here: ") + sandbox.problem));
         // A descriptor the lesson holds open without close-on-exec.
         const int held = ::open("/dev/null", O_RDONLY);
-        const CheckResult result = checkOf(source);
+        const CheckResult result = checkOf(source, isolated);
         ::close(held);
 
         QVERIFY2(result.verdict == verdict,
@@ -294,10 +487,103 @@ private slots:
         QCOMPARE(result.exitCode, exitCode);
         const QString explained = result.compilerMessages + result.detail;
         QVERIFY2(explained.contains(seen), qPrintable(explained));
-        if (qstrcmp(QTest::currentDataTag(), "prints without end") == 0) {
+        QCOMPARE(result.isolated, isolated);
+        if (QByteArray(QTest::currentDataTag()).startsWith("prints without end")) {
             QVERIFY(result.outputCut);
             QCOMPARE(result.output.size(), 64 * 1024);
         }
+    }
+
+    void hostilePrograms_leaveTheLessonAndTheMachineAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Verdict>("verdict");
+        const auto escapee = [](const char* start) {
+            return hostile(QByteArray(start).replace(
+                "ESCAPE", "execl(\"/bin/sleep\", \"sleep\", \"31337\", (char*)nullptr)"));
+        };
+        QTest::newRow("a new session")
+            << escapee("    if (fork() == 0) { setsid(); ESCAPE; }\n    std::cout << \"ok\";")
+            << Verdict::Matches;
+        QTest::newRow("a double fork")
+            << escapee("    if (fork() == 0) { if (fork() == 0) ESCAPE; _exit(0); }\n"
+                       "    std::cout << \"ok\";")
+            << Verdict::Matches;
+        QTest::newRow("kills its parent")
+            << hostile("    kill(getppid(), SIGKILL);\n    sleep(1);\n    std::cout << \"ok\";")
+            << Verdict::Matches;
+        QTest::newRow("kills every process it may")
+            << hostile("    kill(-1, SIGKILL);\n    sleep(1);\n    std::cout << \"ok\";")
+            << Verdict::Matches;
+        QTest::newRow("a fork bomb") << hostile("    for (;;) fork();") << Verdict::TimeLimit;
+        QTest::newRow("connects to 127.0.0.1")
+            << hostile("    int s = socket(AF_INET, SOCK_STREAM, 0);\n"
+                       "    sockaddr_in a{};\n    a.sin_family = AF_INET;\n"
+                       "    a.sin_port = htons(port);\n"
+                       "    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);\n"
+                       "    bool in = connect(s, (sockaddr*)&a, sizeof a) == 0;\n"
+                       "    std::cout << (in ? \"connected\" : \"ok\");")
+            << Verdict::Matches;
+        QTest::newRow("writes into the lesson folder")
+            << hostile("    std::ofstream(folder + \"/ZEB1.DFG\") << \"x\";\n"
+                       "    std::ofstream(folder + \"/OTGOWORI.TXT\", std::ios::app) << \"x\";\n"
+                       "    std::ofstream(folder + \"/new.txt\") << \"x\";\n"
+                       "    std::cout << \"ok\";")
+            << Verdict::Matches;
+        QTest::newRow("makes the compiler read without end")
+            << QStringLiteral("#include \"/dev/zero\"\n") << Verdict::NotCompiled;
+    }
+
+    // Run only inside the sandbox: under the limits alone some of them would reach the machine.
+    void hostilePrograms_leaveTheLessonAndTheMachineAsTheyWere()
+    {
+        if (!compiler.found())
+            QSKIP(qPrintable(QStringLiteral("no C++ compiler installed: ") + compiler.problem));
+        if (!sandbox.available())
+            QSKIP(qPrintable(QStringLiteral("hostile programs run only inside the sandbox, and "
+                                            "there is none here: ") +
+                             sandbox.problem));
+        QFETCH(QString, source);
+        QFETCH(Verdict, verdict);
+
+        // The lesson's folder, which anybody could write: only the sandbox keeps it whole.
+        QTemporaryDir lesson(QDir::currentPath() + QStringLiteral("/lesson-XXXXXX"));
+        QVERIFY(lesson.isValid());
+        QVERIFY(QFile::setPermissions(lesson.path(), QFile::Permissions(0x7777)));
+        const QMap<QString, QByteArray> files{{QStringLiteral("ZEB1.DFG"), QByteArray(496, '\1')},
+                                              {QStringLiteral("OTGOWORI.TXT"), "5 3 8\r\n"}};
+        for (auto [name, bytes] : files.asKeyValueRange()) {
+            QFile file(lesson.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+            QVERIFY(file.setPermissions(QFile::Permissions(0x6666)));
+        }
+        QProcess sentinel;
+        sentinel.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        QVERIFY(sentinel.waitForStarted());
+        const Listener listener;
+        QVERIFY(listener.port() > 0);
+        const qint64 processesBefore = check::processCap(0);
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(lesson.path()));
+
+        const QString input = QStringLiteral("%1 %2").arg(lesson.path()).arg(listener.port());
+        const CheckResult result = checkOf(source, true, {{{input, QStringLiteral("ok")}}});
+        QDir::setCurrent(current);
+
+        QVERIFY2(result.verdict == verdict,
+                 qPrintable(check::verdictText(result) + QLatin1Char('\n') + result.output +
+                            result.detail + result.compilerMessages));
+        QCOMPARE(sentinel.state(), QProcess::Running);
+        QTRY_VERIFY(!anyProcessWith(QByteArray("sleep\0", 6) + kEscapeMarker));
+        QTRY_VERIFY(check::processCap(0) <= processesBefore);
+        QCOMPARE(QDir(lesson.path()).entryList(QDir::Files), files.keys());
+        for (auto [name, bytes] : files.asKeyValueRange()) {
+            QFile file(lesson.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), bytes);
+        }
+        sentinel.kill();
+        sentinel.waitForFinished();
     }
 
     // The program is stopped with whatever it started, and the private folder goes with the
@@ -311,7 +597,8 @@ private slots:
                             "    if (child == 0) { sleep(60); return 0; }\n"
                             "    std::cout << child << std::endl;\n"
                             "    std::FILE* file = std::fopen(\"written.txt\", \"w\");\n"
-                            "    return file ? 0 : 1;"));
+                            "    return file ? 0 : 1;"),
+                    false);
         QCOMPARE(result.verdict, Verdict::Differs);
         const QString child = result.output.trimmed();
         QVERIFY(child.toInt() > 0);
@@ -324,7 +611,8 @@ private slots:
     {
         if (!compiler.found())
             QSKIP(qPrintable(QStringLiteral("no C++ compiler installed: ") + compiler.problem));
-        auto* check = new ProgramCheck(compiler.program, program("    for (;;) sleep(1);"), kTask1);
+        auto* check =
+            new ProgramCheck({compiler.program, {}}, program("    for (;;) sleep(1);"), {{kTask1}});
         QSignalSpy stages(check, &ProgramCheck::stageChanged);
         QSignalSpy finished(check, &ProgramCheck::finished);
         QSignalSpy destroyed(check, &QObject::destroyed);
