@@ -4,6 +4,8 @@
 // plugins on QT_PLUGIN_PATH, so the programs measured are the ones that ship, unchanged.
 
 #include <QAbstractEventDispatcher>
+#include "ResidentMemory.h"
+
 #include <QFile>
 #include <QGenericPlugin>
 #include <QGuiApplication>
@@ -12,19 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Resident memory in KiB, as the kernel counts it.
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
 
 bool everyShownWindowExposed()
 {

@@ -15,25 +15,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include "ResidentMemory.h"
+
 #include <QFile>
 #include <QTextStream>
 
 using testing_support::controls;
 
 namespace {
-
-// Resident memory in KiB, as the kernel counts it.
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
 
 void settle()
 {

@@ -575,7 +575,10 @@ private slots:
                             result.detail + result.compilerMessages));
         QCOMPARE(sentinel.state(), QProcess::Running);
         QTRY_VERIFY(!anyProcessWith(QByteArray("sleep\0", 6) + kEscapeMarker));
-        QTRY_VERIFY(check::processCap(0) <= processesBefore);
+        // The count is of every process of the user, so other programs starting meanwhile
+        // (tests run side by side) may add a few; an escaped fork bomb adds hundreds, and a
+        // single escaped process is caught by its marker above.
+        QTRY_VERIFY(check::processCap(0) <= processesBefore + 32);
         QCOMPARE(QDir(lesson.path()).entryList(QDir::Files), files.keys());
         for (auto [name, bytes] : files.asKeyValueRange()) {
             QFile file(lesson.filePath(name));
