@@ -78,7 +78,7 @@ void CheckWindow::start(const CheckTools& tools, const QString& source, const Ta
     isolation->setVisible(tools.sandbox.isEmpty());
     messagesTitle->hide();
     messages->hide();
-    m_check = new ProgramCheck(tools, source, cases, limits, this);
+    m_check = new ProgramCheck(tools, source, cases, limits, CaseRun::UntilFirstFailure, this);
     connect(m_check, &ProgramCheck::stageChanged, this, &CheckWindow::showStage);
     connect(m_check, &ProgramCheck::finished, this, &CheckWindow::showResult);
     show();

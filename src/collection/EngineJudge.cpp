@@ -16,7 +16,7 @@ namespace {
 check::CheckResult runCheck(const check::CheckTools& tools, const QString& source,
                             const check::TaskCases& cases)
 {
-    check::ProgramCheck run(tools, source, cases);
+    check::ProgramCheck run(tools, source, cases, {}, check::CaseRun::EveryCase);
     check::CheckResult result;
     QEventLoop loop;
     QObject::connect(&run, &check::ProgramCheck::finished, &loop,
@@ -71,8 +71,7 @@ Verdict EngineJudge::judge(int task, const QString& source)
         return {Verdict::State::NotChecked, 0, 0};
     const int total = int(tests->second.cases.size());
     const check::CheckResult result = runCheck(m_tools, source, tests->second);
-    // The check stops at the first case the program fails: the ones before it passed.
-    const int passedBefore = std::max(result.caseNumber - 1, 0);
+    const int passed = result.passedCases;
     switch (result.verdict) {
     case check::Verdict::Matches:
         return {Verdict::State::Ran, total, total};
@@ -80,11 +79,11 @@ Verdict EngineJudge::judge(int task, const QString& source)
     case check::Verdict::OtherDecimals:
     case check::Verdict::ExtraText:
     case check::Verdict::Failed:
-        return {Verdict::State::Ran, passedBefore, total};
+        return {Verdict::State::Ran, passed, total};
     case check::Verdict::NotCompiled:
         return {Verdict::State::NotCompiled, 0, total};
     case check::Verdict::TimeLimit:
-        return {Verdict::State::TimeLimit, passedBefore, total};
+        return {Verdict::State::TimeLimit, passed, total};
     case check::Verdict::NotRun:
         break;
     }

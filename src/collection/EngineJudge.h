@@ -19,7 +19,8 @@ using TaskTests = std::map<int, check::TaskCases>;
 TaskTests lessonTests(const content::LessonContent& lesson);
 
 // Judges programs with the lesson's program check: compiled once and run, isolated where the
-// computer allows it and under its limits, on the task's cases in turn up to the first it fails.
+// computer allows it and under its limits, on every case of the task (after a case that runs
+// out of time, on none further).
 class EngineJudge : public ProgramJudge
 {
 public:

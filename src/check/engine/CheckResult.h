@@ -22,6 +22,7 @@ struct CheckResult
     int exitCode = 0;       // with Failed: the exit code, or 128 + the signal as a shell says
     int caseNumber = 0;     // the case it ended on, from 1 (the example); 0 before any ran
     int caseCount = 0;      // how many cases the task has, the example among them
+    int passedCases = 0;    // how many of the cases run the program passed
     QString input;          // the input of that case
     QString expected;       // the output it expects
     QString output;         // what the program printed on its standard output for it

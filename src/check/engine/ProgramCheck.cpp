@@ -27,9 +27,9 @@ bool appendCapped(QByteArray& kept, const QByteArray& more, qint64 cap)
 } // namespace
 
 ProgramCheck::ProgramCheck(CheckTools tools, QString source, TaskCases cases, CheckLimits limits,
-                           QObject* parent)
+                           CaseRun caseRun, QObject* parent)
     : QObject(parent), m_tools(std::move(tools)), m_source(std::move(source)),
-      m_cases(std::move(cases)), m_limits(limits)
+      m_cases(std::move(cases)), m_limits(limits), m_caseRun(caseRun)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
@@ -183,13 +183,20 @@ void ProgramCheck::programEnded(int exitCode, QProcess::ExitStatus status)
     if (m_cancelled)
         return;
     readOutput();
-    CheckResult result = judge(exitCode, status);
-    if (result.verdict == Verdict::Matches && m_case + 1 < m_cases.cases.size()) {
+    const CheckResult result = judge(exitCode, status);
+    if (result.verdict == Verdict::Matches)
+        ++m_passed;
+    else if (!m_firstFailure)
+        m_firstFailure = result;
+    const bool goOn = result.verdict == Verdict::Matches ||
+                      (m_caseRun == CaseRun::EveryCase && result.verdict != Verdict::TimeLimit);
+    if (goOn && m_case + 1 < m_cases.cases.size()) {
         ++m_case;
         runCase();
         return;
     }
-    finish(result);
+    // The result tells of the first case the program failed, if any.
+    finish(m_firstFailure.value_or(result));
 }
 
 CheckResult ProgramCheck::judge(int exitCode, QProcess::ExitStatus status) const
@@ -275,6 +282,7 @@ void ProgramCheck::setStage(Stage stage)
 
 void ProgramCheck::finish(CheckResult result)
 {
+    result.passedCases = m_passed;
     setStage(Stage::Done);
     emit finished(result);
 }

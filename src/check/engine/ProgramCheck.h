@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace check {
 
@@ -24,6 +25,11 @@ struct CheckLimits
     qint64 outputBytes = 64 * 1024;
     int processes = 64; // beyond those its user already runs
 };
+
+// How far a check goes: the pupil's check stops at the first case the program fails; a
+// teacher's count of the cases a program passes runs every case, except after one that ran
+// out of time (a program that loops forever would cost the whole limit on every case).
+enum class CaseRun { UntilFirstFailure, EveryCase };
 
 // The programs a check runs: the compiler, and bwrap, which isolates it and the pupil's
 // program; without bwrap both run under the limits alone.
@@ -45,7 +51,7 @@ public:
     enum class Stage { Waiting, Compiling, Running, Done };
 
     ProgramCheck(CheckTools tools, QString source, TaskCases cases, CheckLimits limits = {},
-                 QObject* parent = nullptr);
+                 CaseRun caseRun = CaseRun::UntilFirstFailure, QObject* parent = nullptr);
     // Kills whatever still runs.
     ~ProgramCheck() override;
 
@@ -79,11 +85,14 @@ private:
     const QString m_source;
     const TaskCases m_cases;
     const CheckLimits m_limits;
+    const CaseRun m_caseRun;
     Stage m_stage = Stage::Waiting;
     bool m_cancelled = false;
     bool m_timedOut = false;
     bool m_outputCut = false;
     qsizetype m_case = 0; // the case that runs, from 0
+    int m_passed = 0;     // the cases the program has passed so far
+    std::optional<CheckResult> m_firstFailure;
     qint64 m_leader = 0;  // the running program's process id, which leads its group
     qint64 m_processCap = 0;
     QByteArray m_messages;

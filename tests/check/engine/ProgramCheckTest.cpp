@@ -151,10 +151,11 @@ class ProgramCheckTest : public QObject
     // Runs a check to its end, inside the sandbox or under the limits alone, and gives its
     // result.
     CheckResult checkOf(const QString& source, bool isolated,
-                        const check::TaskCases& cases = {{kTask1}})
+                        const check::TaskCases& cases = {{kTask1}},
+                        check::CaseRun caseRun = check::CaseRun::UntilFirstFailure)
     {
         ProgramCheck check({compiler.program, isolated ? sandbox.program : QString()}, source,
-                           cases);
+                           cases, {}, caseRun);
         QSignalSpy finished(&check, &ProgramCheck::finished);
         check.start();
         if (finished.isEmpty() && !finished.wait(90000)) {
@@ -348,6 +349,50 @@ private slots:
         QCOMPARE(result.expected, cases.cases[caseNumber - 1].expected);
         QCOMPARE(result.output.trimmed(), output);
         QCOMPARE(check::verdictText(result), verdictLine);
+    }
+
+    // A teacher's count runs every case and tells of the first the program failed; after a
+    // case that ran out of time it runs no more.
+    void everyCase_countsThePassedOnes_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<int>("passed");
+        QTest::newRow("right") << sumProgram(
+                                      "    for (int i = 0; i < n; i++)\r\n        s = s + a[i];")
+                               << Verdict::Matches << 3 << 3;
+        QTest::newRow("fails the example only")
+            << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i];\r\n"
+                          "    if (n == 5)\r\n        s = 0;")
+            << Verdict::Differs << 1 << 2;
+        QTest::newRow("ends with an error on the middle case")
+            << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i];\r\n"
+                          "    if (n == 1)\r\n        return 3;")
+            << Verdict::Failed << 2 << 2;
+        QTest::newRow("loops forever after the example")
+            << sumProgram("    for (int i = 0; i < n; i++)\r\n        s = s + a[i];\r\n"
+                          "    while (n != 5)\r\n        s = s + 1;")
+            << Verdict::TimeLimit << 2 << 1;
+    }
+
+    void everyCase_countsThePassedOnes()
+    {
+        if (!compiler.found())
+            QSKIP(qPrintable(QStringLiteral("no C++ compiler installed: ") + compiler.problem));
+        QFETCH(QString, source);
+        QFETCH(Verdict, verdict);
+        QFETCH(int, caseNumber);
+        QFETCH(int, passed);
+        const check::TaskCases cases{{kTask1,
+                                      {QStringLiteral("1 7"), QStringLiteral("7")},
+                                      {QStringLiteral("3 -1 -1 -1"), QStringLiteral("-3")}}};
+        const CheckResult result =
+            checkOf(source, sandbox.available(), cases, check::CaseRun::EveryCase);
+        QCOMPARE(result.verdict, verdict);
+        QCOMPARE(result.caseNumber, caseNumber);
+        QCOMPARE(result.input, cases.cases[caseNumber - 1].input);
+        QCOMPARE(result.passedCases, passed);
     }
 
     void compiler_isLookedUpInAbsoluteFoldersOnly_data()
