@@ -1,5 +1,6 @@
-# Fails when the program links Qt's GUI or widget libraries.
-# cmake -DPROGRAM=... -P CoreOnly.cmake
+# Fails when the program links one of Qt's libraries named by FORBIDDEN, a pattern such as
+# "Gui|Widgets".
+# cmake -DPROGRAM=... -DFORBIDDEN=... -P QtLibraries.cmake
 
 execute_process(COMMAND ldd ${PROGRAM} RESULT_VARIABLE exit_code OUTPUT_VARIABLE libraries)
 if(NOT exit_code EQUAL 0)
@@ -8,6 +9,6 @@ endif()
 if(NOT libraries MATCHES "libQt6Core")
   message(FATAL_ERROR "${PROGRAM} does not link Qt Core at all:\n${libraries}")
 endif()
-if(libraries MATCHES "libQt6(Gui|Widgets|OpenGL|PrintSupport)")
-  message(FATAL_ERROR "${PROGRAM} links more of Qt than Core:\n${libraries}")
+if(libraries MATCHES "libQt6(${FORBIDDEN})")
+  message(FATAL_ERROR "${PROGRAM} links a Qt library it must not (${FORBIDDEN}):\n${libraries}")
 endif()
