@@ -54,12 +54,12 @@ EngineJudge::EngineJudge(TaskTests tests) : m_tests(std::move(tests))
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData((m_tools.compiler + QLatin1Char('\0') + m_tools.sandbox).toUtf8());
     for (const auto& [task, cases] : m_tests) {
-        hash.addData((QString::number(task) + QLatin1Char('\0') +
-                      QString::number(cases.decimals) + QLatin1Char('\0'))
+        hash.addData((QString::number(task) + QLatin1Char('\0') + QString::number(cases.decimals) +
+                      QLatin1Char('\0'))
                          .toUtf8());
         for (const check::TaskExample& test : cases.cases)
-            hash.addData((test.input + QLatin1Char('\0') + test.expected + QLatin1Char('\0'))
-                             .toUtf8());
+            hash.addData(
+                (test.input + QLatin1Char('\0') + test.expected + QLatin1Char('\0')).toUtf8());
     }
     m_identity = QStringLiteral("task-cases:") + QString::fromLatin1(hash.result().toHex());
 }

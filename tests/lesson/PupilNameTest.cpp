@@ -1,4 +1,5 @@
 #include "../tasks/TasksDriver.h"
+#include "MenuClick.h"
 #include "TestFiles.h"
 #include "content/LessonTables.h"
 #include "core/CodePage.h"
@@ -56,8 +57,9 @@ void whenAsked(std::function<void()> keys)
 
 // One pupil's hour in the lesson folder: the tasks window opened, an answer to task 3 typed
 // and saved with "Запис само решение", back to the lesson and out with "Изход".
+// The line under the boxes after the save goes to `savedLine`.
 [[nodiscard]] bool pupilsHour(const QString& folder, const std::function<void()>& keys,
-                              const QString& answer)
+                              const QString& answer, QString* savedLine = nullptr)
 {
     TasksDriver driver;
     driver.platform.directory = folder;
@@ -74,7 +76,11 @@ void whenAsked(std::function<void()> keys)
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     typeText(box, answer);
-    driver.boxes().mnu_ZapReshen[2]->trigger();
+    if (!testing_support::clickMenuEntry(driver.tasks(), driver.boxes().zap_resheshenie,
+                                         driver.boxes().mnu_ZapReshen[2]))
+        return false;
+    if (savedLine)
+        *savedLine = driver.boxes().savedNote->text();
     driver.boxes().mnu_IzhodN->trigger();
     driver.platform.answers = {core::Button::Yes};
     controls(driver.window()).Izhod->trigger();
@@ -83,8 +89,9 @@ void whenAsked(std::function<void()> keys)
 
 QByteArray record(const QString& answer)
 {
-    return core::toWindows1251(QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  3\r\n") +
-                               answer + QStringLiteral("\r\n"));
+    return core::toWindows1251(
+        QStringLiteral("Има въведен текст по следните задачи:\r\nЗадача  3\r\n") + answer +
+        QStringLiteral("\r\n"));
 }
 
 QStringList entries(const QString& folder)
@@ -130,17 +137,17 @@ private slots:
     {
         QTemporaryDir folder;
         kNamesOn.writeTo(folder.path());
-        QVERIFY(pupilsHour(folder.path(), typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
-                   QStringLiteral("сума на масива")));
+        QVERIFY(pupilsHour(folder.path(),
+                           typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
+                           QStringLiteral("сума на масива")));
         QCOMPARE(entries(folder.path()),
                  (QStringList{QStringLiteral("ZEB1.DFG"), QStringLiteral("Иван Петров 10а")}));
         const QDir pupil(folder.filePath(QStringLiteral("Иван Петров 10а")));
         QCOMPARE(entries(pupil.path()),
                  (QStringList{QStringLiteral("OTGOWORI.TXT"), QStringLiteral("ZEB1_03.TXT")}));
         const QByteArray bytes = readFile(pupil.filePath(QStringLiteral("OTGOWORI.TXT")));
-        QCOMPARE(whoseRecord(bytes),
-                 QStringLiteral("Ученик: Иван Петров, 10а; компютър: ") +
-                     QSysInfo::machineHostName());
+        QCOMPARE(whoseRecord(bytes), QStringLiteral("Ученик: Иван Петров, 10а; компютър: ") +
+                                         QSysInfo::machineHostName());
         QVERIFY(bytes.endsWith(record(QStringLiteral("сума на масива"))));
         QCOMPARE(readFile(pupil.filePath(QStringLiteral("ZEB1_03.TXT"))),
                  core::toWindows1251(QStringLiteral("сума на масива")));
@@ -152,12 +159,18 @@ private slots:
     {
         QTemporaryDir folder;
         kNamesOn.writeTo(folder.path());
-        QVERIFY(pupilsHour(folder.path(), typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
-                   QStringLiteral("първи час на Иван")));
-        QVERIFY(pupilsHour(folder.path(), typed(QStringLiteral("Ана Иванова"), QStringLiteral("10а")),
-                   QStringLiteral("часът на Ана")));
-        QVERIFY(pupilsHour(folder.path(), typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
-                   QStringLiteral("втори час на Иван")));
+        QVERIFY(pupilsHour(folder.path(),
+                           typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
+                           QStringLiteral("първи час на Иван")));
+        QVERIFY(pupilsHour(folder.path(),
+                           typed(QStringLiteral("Ана Иванова"), QStringLiteral("10а")),
+                           QStringLiteral("часът на Ана")));
+        QString savedLine;
+        QVERIFY(pupilsHour(folder.path(),
+                           typed(QStringLiteral("Иван Петров"), QStringLiteral("10а")),
+                           QStringLiteral("втори час на Иван"), &savedLine));
+        // The pupil is told the name the save really took.
+        QCOMPARE(savedLine, QStringLiteral("Записано в ZEB1_03-2.TXT: само решение"));
 
         const QDir ivan(folder.filePath(QStringLiteral("Иван Петров 10а")));
         const QDir ana(folder.filePath(QStringLiteral("Ана Иванова 10а")));
@@ -184,20 +197,21 @@ private slots:
         QTemporaryDir folder;
         kNamesOn.writeTo(folder.path());
         QList<bool> stillAsking;
-        QVERIFY(pupilsHour(folder.path(),
-                   [&stillAsking] {
-                       QWidget* question = QApplication::activeModalWidget();
-                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                       stillAsking.append(QApplication::activeModalWidget() == question);
-                       typeText(QApplication::focusWidget(), QStringLiteral("Мария"));
-                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                       typeText(QApplication::focusWidget(), QStringLiteral("   "));
-                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                       stillAsking.append(QApplication::activeModalWidget() == question);
-                       typeText(QApplication::focusWidget(), QStringLiteral("9б"));
-                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                   },
-                   QStringLiteral("отговор на Мария")));
+        QVERIFY(pupilsHour(
+            folder.path(),
+            [&stillAsking] {
+                QWidget* question = QApplication::activeModalWidget();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                stillAsking.append(QApplication::activeModalWidget() == question);
+                typeText(QApplication::focusWidget(), QStringLiteral("Мария"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                typeText(QApplication::focusWidget(), QStringLiteral("   "));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                stillAsking.append(QApplication::activeModalWidget() == question);
+                typeText(QApplication::focusWidget(), QStringLiteral("9б"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            },
+            QStringLiteral("отговор на Мария")));
         QCOMPARE(stillAsking, (QList<bool>{true, true}));
         QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("Мария 9б/OTGOWORI.TXT"))));
     }
@@ -240,10 +254,10 @@ private slots:
         lesson::LessonRun run(platform, content::builtInLesson(), clock,
                               lesson::JournalSetup{journal.path()});
         run.lessonWindow();
-        const bool asked = std::any_of(platform.shown.begin(), platform.shown.end(),
-                                       [](const core::Message& message) {
-                                           return message.text.startsWith(QStringLiteral("Открити са"));
-                                       });
+        const bool asked = std::any_of(
+            platform.shown.begin(), platform.shown.end(), [](const core::Message& message) {
+                return message.text.startsWith(QStringLiteral("Открити са"));
+            });
         QCOMPARE(asked, offered);
         QCOMPARE(QDir(journal.path()).entryList({QStringLiteral("*.declined")}).size(),
                  offered ? 0 : 1);

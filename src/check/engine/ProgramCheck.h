@@ -93,7 +93,7 @@ private:
     qsizetype m_case = 0; // the case that runs, from 0
     int m_passed = 0;     // the cases the program has passed so far
     std::optional<CheckResult> m_firstFailure;
-    qint64 m_leader = 0;  // the running program's process id, which leads its group
+    qint64 m_leader = 0; // the running program's process id, which leads its group
     qint64 m_processCap = 0;
     QByteArray m_messages;
     QByteArray m_output;
