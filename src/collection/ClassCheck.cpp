@@ -63,7 +63,7 @@ void ClassCheck::judged(TaskWork* task, int number, const Verdict& verdict)
 }
 
 CheckCounts checkAndWait(ClassWork& work, ProgramJudge& judge, ResultCache& cache,
-                  const std::function<void(int done, int total)>& progress)
+                         const std::function<void(int done, int total)>& progress)
 {
     ClassCheck check(judge, cache);
     QEventLoop loop;

@@ -56,6 +56,6 @@ struct CheckCounts
 // Checks the work and waits until every program has its verdict, reporting progress as it
 // goes; for the command line and the tests.
 CheckCounts checkAndWait(ClassWork& work, ProgramJudge& judge, ResultCache& cache,
-                  const std::function<void(int done, int total)>& progress = {});
+                         const std::function<void(int done, int total)>& progress = {});
 
 } // namespace collection

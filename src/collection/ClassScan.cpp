@@ -66,8 +66,9 @@ ClassWork scanClassWork(const QStringList& folders, const QString& lessonCode)
     for (PupilWork& pupil : work.pupils) {
         const QString label = nameAndClass(pupil);
         const int count = ++seen[label];
-        pupil.label = count == 1 ? label : label + QStringLiteral(" (") + QString::number(count) +
-                                               QLatin1Char(')');
+        pupil.label =
+            count == 1 ? label
+                       : label + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
     }
     return work;
 }

@@ -3,48 +3,10 @@
 #include "check/engine/CompilerLookup.h"
 #include "check/engine/ProgramCheck.h"
 #include "check/engine/Sandbox.h"
-#include "content/LessonContent.h"
-#include "content/TaskTests.h"
 
 #include <QCryptographicHash>
-#include <QEventLoop>
 
 namespace collection {
-
-namespace {
-
-check::CheckResult runCheck(const check::CheckTools& tools, const QString& source,
-                            const check::TaskCases& cases)
-{
-    check::ProgramCheck run(tools, source, cases, {}, check::CaseRun::EveryCase);
-    check::CheckResult result;
-    QEventLoop loop;
-    QObject::connect(&run, &check::ProgramCheck::finished, &loop,
-                     [&](const check::CheckResult& ended) {
-                         result = ended;
-                         loop.quit();
-                     });
-    run.start();
-    if (run.stage() != check::ProgramCheck::Stage::Done)
-        loop.exec();
-    return result;
-}
-
-} // namespace
-
-TaskTests lessonTests(const content::LessonContent& lesson)
-{
-    TaskTests tests;
-    for (int task = 1; task < int(lesson.Uslowie_L.size()); ++task) {
-        QList<check::TaskExample> further;
-        for (const content::TaskTest& test : content::taskTests(task))
-            further.append({test.input, test.expected});
-        const QString sheet = lesson.Uslowie_L[task].items().join(QStringLiteral("\r\n"));
-        if (const std::optional<check::TaskCases> cases = check::casesOf(sheet, further))
-            tests[task] = *cases;
-    }
-    return tests;
-}
 
 EngineJudge::EngineJudge(TaskTests tests) : m_tests(std::move(tests))
 {
@@ -70,7 +32,8 @@ Verdict EngineJudge::judge(int task, const QString& source)
     if (m_tools.compiler.isEmpty() || tests == m_tests.end() || tests->second.cases.isEmpty())
         return {Verdict::State::NotChecked, 0, 0};
     const int total = int(tests->second.cases.size());
-    const check::CheckResult result = runCheck(m_tools, source, tests->second);
+    const check::CheckResult result =
+        check::checkToEnd(m_tools, source, tests->second, check::CaseRun::EveryCase);
     const int passed = result.passedCases;
     switch (result.verdict) {
     case check::Verdict::Matches:

@@ -1,22 +1,11 @@
 #pragma once
 
+#include "LessonCases.h"
 #include "ProgramJudge.h"
 
 #include "check/engine/ProgramCheck.h"
 
-#include <map>
-
-namespace content {
-struct LessonContent;
-}
-
 namespace collection {
-
-// The cases of every task of the lesson that has them: each task's example, then the cases the
-// lesson carries for it.
-using TaskTests = std::map<int, check::TaskCases>;
-
-TaskTests lessonTests(const content::LessonContent& lesson);
 
 // Judges programs with the lesson's program check: compiled once and run, isolated where the
 // computer allows it and under its limits, on every case of the task (after a case that runs

@@ -87,10 +87,9 @@ std::optional<QString> ResultCache::save() const
     {
         const QMutexLocker lock(&m_mutex);
         for (const auto& [key, verdict] : m_verdicts)
-            all.insert(QString::fromLatin1(key),
-                       QJsonObject{{kState, int(verdict.state)},
-                                   {kPassed, verdict.passed},
-                                   {kTotal, verdict.total}});
+            all.insert(QString::fromLatin1(key), QJsonObject{{kState, int(verdict.state)},
+                                                             {kPassed, verdict.passed},
+                                                             {kTotal, verdict.total}});
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     return core::writeFileAtomically(m_path, QJsonDocument(all).toJson(QJsonDocument::Compact));

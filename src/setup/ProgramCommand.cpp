@@ -3,10 +3,9 @@
 #include "check/engine/CompilerLookup.h"
 #include "check/engine/ProgramCheck.h"
 #include "check/engine/Sandbox.h"
+#include "collection/LessonCases.h"
 #include "content/LessonTables.h"
-#include "content/TaskTests.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,16 +16,6 @@ namespace {
 constexpr int kPassed = 0;
 constexpr int kFailed = 1;
 constexpr int kNotChecked = 2;
-
-// A task's statement as its sheet keeps it: the lines from the statement's first to the
-// program's first.
-QString statementOf(const content::LessonContent& lesson, int task)
-{
-    const auto& sheet = lesson.Uslowie_L[static_cast<std::size_t>(task)];
-    const int first = lesson.Redowe_L[1].item(task).toInt();
-    const int program = lesson.Redowe_L[2].item(task).toInt();
-    return sheet.items().mid(first, program - first).join(QStringLiteral("\r\n"));
-}
 
 void printResult(const check::CheckResult& result, QTextStream& out)
 {
@@ -78,27 +67,13 @@ int checkProgram(const content::LessonContent& lesson, const ProgramCommand& com
         err << QStringLiteral("Програмата не се проверява без изолация: %1\n").arg(sandbox.problem);
         return kNotChecked;
     }
-    QList<check::TaskExample> further;
-    for (const content::TaskTest& test : content::taskTests(task))
-        further.append({test.input, test.expected});
-    const std::optional<check::TaskCases> cases =
-        check::casesOf(statementOf(lesson, task), further);
+    const std::optional<check::TaskCases> cases = collection::taskCases(lesson, task);
     if (!cases) {
         err << QStringLiteral("Условието на задача %1 няма пример.\n").arg(task);
         return kNotChecked;
     }
-
-    check::ProgramCheck programCheck({compiler.program, sandbox.program}, source, *cases);
-    check::CheckResult result;
-    QEventLoop loop;
-    QObject::connect(&programCheck, &check::ProgramCheck::finished, &loop,
-                     [&](const check::CheckResult& ended) {
-                         result = ended;
-                         loop.quit();
-                     });
-    programCheck.start();
-    if (programCheck.stage() != check::ProgramCheck::Stage::Done)
-        loop.exec();
+    const check::CheckResult result =
+        check::checkToEnd({compiler.program, sandbox.program}, source, *cases);
     printResult(result, out);
     switch (result.verdict) {
     case check::Verdict::Matches:

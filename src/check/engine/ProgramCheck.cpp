@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 
 #include <QDir>
+#include <QEventLoop>
 
 #include <csignal>
 
@@ -312,6 +313,22 @@ void ProgramCheck::cancel()
         }
     }
     deleteLater();
+}
+
+CheckResult checkToEnd(const CheckTools& tools, const QString& source, const TaskCases& cases,
+                       CaseRun caseRun)
+{
+    ProgramCheck run(tools, source, cases, {}, caseRun);
+    CheckResult result;
+    QEventLoop loop;
+    QObject::connect(&run, &ProgramCheck::finished, &loop, [&](const CheckResult& ended) {
+        result = ended;
+        loop.quit();
+    });
+    run.start();
+    if (run.stage() != ProgramCheck::Stage::Done)
+        loop.exec();
+    return result;
 }
 
 } // namespace check

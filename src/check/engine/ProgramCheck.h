@@ -104,4 +104,9 @@ private:
     QProcess m_program;
 };
 
+// Runs a check to its end in an event loop of its own, for a caller with no loop of its own
+// to come back to (the command line, a worker thread), and gives its result.
+CheckResult checkToEnd(const CheckTools& tools, const QString& source, const TaskCases& cases,
+                       CaseRun caseRun = CaseRun::UntilFirstFailure);
+
 } // namespace check
