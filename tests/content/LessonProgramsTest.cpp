@@ -135,9 +135,10 @@ public:
                                        ? QStringList{QStringLiteral("-fsyntax-only")}
                                        : QStringList{QStringLiteral("-o"), executable};
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(compiler, QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-Wall"),
-                                            QStringLiteral("-Wextra"), QStringLiteral("-pedantic")} +
-                                    warnings + output + QStringList{file.fileName()});
+        process.start(compiler,
+                      QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-Wall"),
+                                  QStringLiteral("-Wextra"), QStringLiteral("-pedantic")} +
+                          warnings + output + QStringList{file.fileName()});
     }
 
     Compiled result()
@@ -182,9 +183,8 @@ QList<Compiled> checkedSideBySide(const QList<FragmentCheck>& checks)
             results.append(running.front()->result());
             running.pop_front();
         }
-        running.push_back(
-            std::make_unique<Compilation>(check.compiler, wrapped(check.fragment), QString(),
-                                          check.warnings));
+        running.push_back(std::make_unique<Compilation>(check.compiler, wrapped(check.fragment),
+                                                        QString(), check.warnings));
     }
     for (const auto& compilation : running)
         results.append(compilation->result());
@@ -339,8 +339,8 @@ private slots:
         QStringList failures;
         for (qsizetype i = 0; i < checks.size(); ++i) {
             if (!results[i].ok)
-                failures.append(checks[i].compiler + QLatin1Char('\n') + checks[i].fragment + QLatin1Char('\n') +
-                                results[i].diagnostics);
+                failures.append(checks[i].compiler + QLatin1Char('\n') + checks[i].fragment +
+                                QLatin1Char('\n') + results[i].diagnostics);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
