@@ -1,10 +1,10 @@
 # The Debian package, made by CPack from the install rules: `cpack -G DEB` in the build folder
 # (scripts/package does it after building the target lesson_package_files).
 
-# The project has no address of its own to give: a maintainer who builds the package for a
-# school gives theirs here, and it signs the changelog too.
-set(LESSON_PACKAGE_CONTACT "The authors of Електронен урок „Едномерен масив“"
-    CACHE STRING "The package's Maintainer field: a name with an e-mail address in <>")
+# Whoever builds the package is its maintainer (packaging/maintainer.cmake): the contact given
+# here, or else DEBFULLNAME and DEBEMAIL when the package is made.
+set(LESSON_PACKAGE_CONTACT "" CACHE STRING
+    "The package's maintainer, \"Name <address>\"; empty: DEBFULLNAME and DEBEMAIL at packing")
 
 # Packing installs what is built and builds nothing itself, the tests least of all.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
@@ -33,7 +33,10 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME elektronen-urok)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${LESSON_PACKAGE_CONTACT})
+set(CPACK_PACKAGE_CONTACT "${LESSON_PACKAGE_CONTACT}")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/maintainer.cmake)
+# The changelog is signed by the maintainer, so it is written into the staged files.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "programmed lesson in informatics: one-dimensional arrays in C++ (Bulgarian)")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[

@@ -9,8 +9,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
 
 namespace {
 
@@ -110,28 +115,80 @@ const QString kClang = QStringLiteral("clang++");
 const QStringList kCompilers = {kGcc, kClang};
 const QStringList kNoWarnings = {QStringLiteral("-Werror")};
 
-// Builds `source` with `compiler` into `executable`; with an empty `executable` only checks it,
-// which is all a fragment needs and much quicker.
+// A compiler building `source` with `compiler` into `executable`, or, with an empty
+// `executable`, only checking it, which is all a fragment needs and much quicker. It starts at
+// once, so several can run side by side; result() waits for it.
+class Compilation
+{
+public:
+    Compilation(const QString& compiler, const QString& source, const QString& executable,
+                const QStringList& warnings = kNoWarnings)
+        : compiler(compiler)
+    {
+        if (!file.open()) {
+            failure = file.errorString();
+            return;
+        }
+        file.write(source.toUtf8());
+        file.close();
+        const QStringList output = executable.isEmpty()
+                                       ? QStringList{QStringLiteral("-fsyntax-only")}
+                                       : QStringList{QStringLiteral("-o"), executable};
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(compiler,
+                      QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-Wall"),
+                                  QStringLiteral("-Wextra"), QStringLiteral("-pedantic")} +
+                          warnings + output + QStringList{file.fileName()});
+    }
+
+    Compiled result()
+    {
+        if (!failure.isEmpty())
+            return {false, failure};
+        if (!process.waitForFinished(120000))
+            return {false, compiler + QStringLiteral(" did not finish: ") + process.errorString()};
+        return {process.exitCode() == 0 && process.exitStatus() == QProcess::NormalExit,
+                QString::fromLocal8Bit(process.readAll())};
+    }
+
+private:
+    QString compiler;
+    QString failure;
+    QTemporaryFile file{QDir::tempPath() + QStringLiteral("/lessonXXXXXX.cpp")};
+    QProcess process;
+};
+
 Compiled compile(const QString& compiler, const QString& source, const QString& executable,
                  const QStringList& warnings = kNoWarnings)
 {
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/lessonXXXXXX.cpp"));
-    if (!file.open())
-        return {false, file.errorString()};
-    file.write(source.toUtf8());
-    file.close();
-    const QStringList output = executable.isEmpty()
-                                   ? QStringList{QStringLiteral("-fsyntax-only")}
-                                   : QStringList{QStringLiteral("-o"), executable};
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(compiler, QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-Wall"),
-                                        QStringLiteral("-Wextra"), QStringLiteral("-pedantic")} +
-                                warnings + output + QStringList{file.fileName()});
-    if (!process.waitForFinished(120000))
-        return {false, compiler + QStringLiteral(" did not finish: ") + process.errorString()};
-    return {process.exitCode() == 0 && process.exitStatus() == QProcess::NormalExit,
-            QString::fromLocal8Bit(process.readAll())};
+    return Compilation(compiler, source, executable, warnings).result();
+}
+
+struct FragmentCheck
+{
+    QString compiler;
+    QString fragment;
+    QStringList warnings;
+};
+
+// The fragments checked in their small program, the results in the checks' order. As many
+// compilers run at a time as there are cores, two to four: a compiler keeps one core busy.
+QList<Compiled> checkedSideBySide(const QList<FragmentCheck>& checks)
+{
+    const auto sideBySide = std::size_t(std::clamp(QThread::idealThreadCount(), 2, 4));
+    std::deque<std::unique_ptr<Compilation>> running;
+    QList<Compiled> results;
+    for (const FragmentCheck& check : checks) {
+        if (running.size() == sideBySide) {
+            results.append(running.front()->result());
+            running.pop_front();
+        }
+        running.push_back(std::make_unique<Compilation>(check.compiler, wrapped(check.fragment),
+                                                        QString(), check.warnings));
+    }
+    for (const auto& compilation : running)
+        results.append(compilation->result());
+    return results;
 }
 
 struct Run
@@ -244,10 +301,12 @@ private slots:
         QFETCH(QString, output);
         const QStringList programs = programsIn(lesson.Podtochki[point]);
         QCOMPARE(programs.size(), 1);
-        const QString checkedOnly = compile(kClang, programs.first(), {}).diagnostics;
-        QVERIFY2(checkedOnly.isEmpty(), qPrintable(checkedOnly));
+        // clang++ checks the program while g++ builds the one that runs.
+        Compilation clangCheck(kClang, programs.first(), {});
         const QString executable = folder.filePath(QStringLiteral("point%1").arg(point));
         const Compiled result = compile(kGcc, programs.first(), executable);
+        const QString checkedOnly = clangCheck.result().diagnostics;
+        QVERIFY2(checkedOnly.isEmpty(), qPrintable(checkedOnly));
         QVERIFY2(result.ok, qPrintable(programs.first() + result.diagnostics));
         const Run ran = run(executable, input);
         QVERIFY(ran.finished);
@@ -265,19 +324,25 @@ private slots:
         for (int term = 1; term <= 20; ++term)
             fragments += fragmentsIn(lesson.Glos[term], true);
         QVERIFY(fragments.size() >= 25);
-        for (int i = 0; i < fragments.size(); ++i) {
-            const bool showsMistake = fragments[i].contains(QStringLiteral("GRESHNO"));
+        QList<FragmentCheck> checks;
+        for (const QString& fragment : fragments) {
+            const bool showsMistake = fragment.contains(QStringLiteral("GRESHNO"));
             const QStringList warnings =
                 showsMistake
                     ? QStringList{}
                     : QStringList{QStringLiteral("-Werror"), QStringLiteral("-Wno-unused-variable"),
                                   QStringLiteral("-Wno-unused-but-set-variable")};
-            for (const QString& compiler : kCompilers) {
-                const Compiled result = compile(compiler, wrapped(fragments[i]), {}, warnings);
-                QVERIFY2(result.ok, qPrintable(compiler + QLatin1Char('\n') + fragments[i] +
-                                               QLatin1Char('\n') + result.diagnostics));
-            }
+            for (const QString& compiler : kCompilers)
+                checks.append({compiler, fragment, warnings});
         }
+        const QList<Compiled> results = checkedSideBySide(checks);
+        QStringList failures;
+        for (qsizetype i = 0; i < checks.size(); ++i) {
+            if (!results[i].ok)
+                failures.append(checks[i].compiler + QLatin1Char('\n') + checks[i].fragment +
+                                QLatin1Char('\n') + results[i].diagnostics);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
     void modelPrograms_solveTheirTasks_data()
@@ -304,10 +369,11 @@ private slots:
 
         const QList<TaskCase> cases = casesOf(lesson, task);
         QCOMPARE(cases.value(0).name, QStringLiteral("example"));
-        const QString checkedOnly = compile(kClang, program, {}).diagnostics;
-        QVERIFY2(checkedOnly.isEmpty(), qPrintable(checkedOnly));
+        Compilation clangCheck(kClang, program, {});
         const QString executable = folder.filePath(QStringLiteral("model%1").arg(task));
         const Compiled compiled = compile(kGcc, program, executable);
+        const QString checkedOnly = clangCheck.result().diagnostics;
+        QVERIFY2(checkedOnly.isEmpty(), qPrintable(checkedOnly));
         QVERIFY2(compiled.ok && compiled.diagnostics.isEmpty(), qPrintable(compiled.diagnostics));
         const QStringList failed = failedCases(executable, cases);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral(", "))));

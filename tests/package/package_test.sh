@@ -12,14 +12,19 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
-  || { cat "$scratch/cpack.log"; exit 1; }
+# The package as a maintainer named the Debian way makes it, whatever contact the build folder
+# was given: this name and address are the test's own.
+maintainer="Package Test <package-test@example.org>"
+DEBFULLNAME="Package Test" DEBEMAIL=package-test@example.org \
+  cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" -D CPACK_PACKAGE_CONTACT= \
+  >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; exit 1; }
 deb="$scratch/out/elektronen-urok_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { ls -l "$scratch/out"; echo "FAIL: no $deb"; exit 1; }
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = elektronen-urok ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer is $(field Maintainer)"
 for needed in fonts-liberation libqt6widgets6 libstdc++6; do
   field Depends | grep -qw "$needed" || fail "Depends lacks $needed: $(field Depends)"
 done
@@ -88,14 +93,13 @@ type=$(sed -n 's/^\([0-9]*\):\([^:]*\):\*\.dfg$/\2/p' "$mime/globs2")
 grep -qx "MimeType=$type;" "$root/usr/share/applications/elektronen-urok-nastroyka.desktop" \
   || fail "the settings window does not open $type"
 
-# Lintian, the distribution's own package check, finds no error. Only a contact without an
-# address is let pass: the project has none of its own to give (see -DLESSON_PACKAGE_CONTACT).
-suppressed=()
-if ! field Maintainer | grep -q '<[^>]*@[^>]*>$'; then
-  echo "NOTE: the Maintainer field has no e-mail address: lintian's malformed-contact is let pass"
-  suppressed=(--suppress-tags malformed-contact)
-fi
-lintian --fail-on error "${suppressed[@]}" "$deb" || fail "lintian finds errors"
+# The changelog is signed by the same maintainer.
+zcat "$root/usr/share/doc/elektronen-urok/changelog.gz" >"$scratch/changelog"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)" = "$maintainer" ] \
+  || fail "the changelog is signed by $(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)"
+
+# Lintian, the distribution's own package check, finds no error.
+lintian --fail-on error "$deb" || fail "lintian finds errors"
 
 # The component keeps the desktop file's name: the project has no domain of its own to build
 # a reverse-DNS name from.
