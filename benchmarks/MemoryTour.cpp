@@ -11,6 +11,7 @@
 #include "lesson/LessonWindow.h"
 #include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
+#include "ui/FreedMemory.h"
 #include "ui/PictureWindow.h"
 
 #include <QApplication>
@@ -97,6 +98,8 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // What the lesson's main() does before the run.
+    ui::giveLargeBlocksBack();
     app::setLessonIcon();
     SilentPlatform platform(QDir::currentPath());
     lesson::LessonRun run(platform);

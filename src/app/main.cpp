@@ -5,6 +5,7 @@
 #include "lesson/LessonWindow.h"
 #include "startup/WindowProgram.h"
 #include "ui/DesktopPlatform.h"
+#include "ui/FreedMemory.h"
 
 #include <QApplication>
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = program.answered())
         return *exitCode;
 
+    ui::giveLargeBlocksBack();
     app::setLessonIcon();
 
     ui::DesktopPlatform platform;

@@ -1,5 +1,7 @@
 #include "FormWindow.h"
 
+#include "FreedMemory.h"
+
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -186,8 +188,10 @@ void FormWindow::hideEvent(QHideEvent* event)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (isHidden())
-                destroy();
+            if (!isHidden())
+                return;
+            destroy();
+            returnFreedMemory();
         },
         Qt::QueuedConnection);
 }
