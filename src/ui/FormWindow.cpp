@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "FreedMemory.h"
+#include "PictureImage.h"
 
 #include <QCloseEvent>
 #include <QHelpEvent>
@@ -191,6 +192,7 @@ void FormWindow::hideEvent(QHideEvent* event)
             if (!isHidden())
                 return;
             destroy();
+            forgetDecodedPictures();
             returnFreedMemory();
         },
         Qt::QueuedConnection);
