@@ -11,7 +11,6 @@
 #include "lesson/LessonWindow.h"
 #include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
-#include "ui/FreedMemory.h"
 #include "ui/PictureWindow.h"
 
 #include <QApplication>
@@ -98,8 +97,6 @@ void tourTheLesson(lesson::LessonRun& run, lesson::LessonWindow& window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // What the lesson's main() does before the run.
-    ui::giveLargeBlocksBack();
     app::setLessonIcon();
     SilentPlatform platform(QDir::currentPath());
     lesson::LessonRun run(platform);

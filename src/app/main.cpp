@@ -5,7 +5,6 @@
 #include "lesson/LessonWindow.h"
 #include "startup/WindowProgram.h"
 #include "ui/DesktopPlatform.h"
-#include "ui/FreedMemory.h"
 
 #include <QApplication>
 
@@ -42,7 +41,6 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = program.answered())
         return *exitCode;
 
-    ui::giveLargeBlocksBack();
     app::setLessonIcon();
 
     ui::DesktopPlatform platform;

@@ -8,20 +8,6 @@
 
 namespace ui {
 
-namespace {
-
-// The C library's own starting limit for a block with a mapping of its own.
-constexpr int kLargeBlockBytes = 128 * 1024;
-
-} // namespace
-
-void giveLargeBlocksBack()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
-}
-
 void returnFreedMemory()
 {
 #if defined(__GLIBC__)
