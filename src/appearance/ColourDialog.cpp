@@ -6,7 +6,6 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -44,10 +43,17 @@ constexpr ui::ColourValue kSystemTooltipBackground = static_cast<ui::ColourValue
 // from Qt once per foundry, tagged "C059 [urw]"; its name alone picks one of them.
 QStringList installedFamilies()
 {
-    static const QRegularExpression foundryTag(QStringLiteral(" \\[[^\\]]*\\]$"));
     QStringList families;
-    for (QString family : QFontDatabase::families())
-        families.append(family.remove(foundryTag));
+    for (QString family : QFontDatabase::families()) {
+        // The tag is the last bracketed part: " [" and everything up to the closing "]".
+        if (family.endsWith(QLatin1Char(']'))) {
+            const qsizetype before = family.lastIndexOf(QLatin1Char(']'), -2);
+            const qsizetype tag = family.indexOf(QStringLiteral(" ["), before + 1);
+            if (tag >= 0)
+                family.truncate(tag);
+        }
+        families.append(family);
+    }
     families.removeDuplicates();
     return families;
 }

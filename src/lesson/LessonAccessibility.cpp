@@ -34,22 +34,26 @@ void LessonWindow::nameControls()
 
 void LessonWindow::reportTimeLeft(int point)
 {
-    const int seconds = PointTime[static_cast<std::size_t>(point)];
-    Label_U[2]->setReading({.words = seconds == 1 ? QStringLiteral("Остава 1 секунда")
-                                     : seconds > 0
-                                         ? QStringLiteral("Остават %1 секунди").arg(seconds)
-                                         : QStringLiteral("Точката е прегледана"),
-                            .value = static_cast<double>(seconds),
-                            .maximum = static_cast<double>(viewingSeconds(point))});
+    Label_U[2]->setReading([this, point] {
+        const int seconds = PointTime[static_cast<std::size_t>(point)];
+        return ui::Reading{.words = seconds == 1 ? QStringLiteral("Остава 1 секунда")
+                                    : seconds > 0
+                                        ? QStringLiteral("Остават %1 секунди").arg(seconds)
+                                        : QStringLiteral("Точката е прегледана"),
+                           .value = static_cast<double>(seconds),
+                           .maximum = static_cast<double>(viewingSeconds(point))};
+    });
 }
 
 void LessonWindow::reportProgress()
 {
-    const int viewed = PointCount - PointDone[0];
-    Label_U[1]->setReading(
-        {.words = QStringLiteral("Прегледани точки: %1 от %2").arg(viewed).arg(PointCount),
-         .value = static_cast<double>(viewed),
-         .maximum = static_cast<double>(PointCount)});
+    Label_U[1]->setReading([this] {
+        const int viewed = PointCount - PointDone[0];
+        return ui::Reading{
+            .words = QStringLiteral("Прегледани точки: %1 от %2").arg(viewed).arg(PointCount),
+            .value = static_cast<double>(viewed),
+            .maximum = static_cast<double>(PointCount)};
+    });
 }
 
 } // namespace lesson

@@ -33,10 +33,12 @@ void TasksWindow::nameControls()
 
 void TasksWindow::reportClock()
 {
-    // No words: the caption says the whole seconds.
-    Chasownik_Label[0]->setReading({.words = {},
-                                    .value = std::floor(m_taskClock.remainingSeconds()),
-                                    .maximum = m_taskClock.limitSeconds()});
+    // No words: the caption says the whole seconds. The clock goes on between its whole
+    // seconds and the caption does not: the reading keeps the one the caption shows.
+    Chasownik_Label[0]->setReading(
+        [reading = ui::Reading{.words = {},
+                               .value = std::floor(m_taskClock.remainingSeconds()),
+                               .maximum = m_taskClock.limitSeconds()}] { return reading; });
 }
 
 } // namespace tasks

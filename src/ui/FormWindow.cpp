@@ -1,5 +1,8 @@
 #include "FormWindow.h"
 
+#include "FreedMemory.h"
+#include "PictureImage.h"
+
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -186,8 +189,11 @@ void FormWindow::hideEvent(QHideEvent* event)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (isHidden())
-                destroy();
+            if (!isHidden())
+                return;
+            destroy();
+            forgetDecodedPictures();
+            returnFreedMemory();
         },
         Qt::QueuedConnection);
 }

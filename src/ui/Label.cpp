@@ -39,10 +39,12 @@ public:
         switch (kind) {
         case QAccessible::Name:
             return named ? label().accessibleName() : shownCaption(label());
-        case QAccessible::Value:
-            if (label().reading() && !label().reading()->words.isEmpty())
-                return label().reading()->words;
+        case QAccessible::Value: {
+            const std::optional<Reading> reading = label().reading();
+            if (reading && !reading->words.isEmpty())
+                return reading->words;
             return named ? shownCaption(label()) : QString();
+        }
         default:
             return QAccessibleWidget::text(kind);
         }
@@ -133,13 +135,22 @@ Surface* Label::surfaceBeneath() const
     return dynamic_cast<Surface*>(parentWidget());
 }
 
-void Label::setReading(const Reading& reading)
+std::optional<Reading> Label::reading() const
 {
-    if (reading == m_reading)
-        return;
-    m_reading = reading;
+    if (!m_readingSource)
+        return std::nullopt;
+    return m_readingSource();
+}
+
+void Label::setReading(std::function<Reading()> source)
+{
+    m_readingSource = std::move(source);
     if (!QAccessible::isActive())
         return; // nobody listens, and asking who would costs more than the reading itself
+    const Reading reading = m_readingSource();
+    if (reading == m_announced)
+        return;
+    m_announced = reading;
     QAccessibleValueChangeEvent event(this, reading.value);
     QAccessible::updateAccessibility(&event);
 }

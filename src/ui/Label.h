@@ -3,6 +3,7 @@
 #include "Placed.h"
 
 #include <QLabel>
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -32,8 +33,11 @@ public:
 
     void setTransparent(bool transparent);
 
-    const std::optional<Reading>& reading() const { return m_reading; }
-    void setReading(const Reading& reading);
+    // The reading is made by `source` whenever a screen reader reads the label, so that one
+    // that changes every second costs nothing while nobody listens; a screen reader that
+    // listens is told at once when it has changed.
+    std::optional<Reading> reading() const;
+    void setReading(std::function<Reading()> source);
 
 protected:
     // A click on a label belongs to the label, not to the window surface beneath it.
@@ -43,7 +47,9 @@ protected:
 private:
     Surface* surfaceBeneath() const;
 
-    std::optional<Reading> m_reading;
+    std::function<Reading()> m_readingSource;
+    // What the screen reader was last told.
+    std::optional<Reading> m_announced;
 };
 
 } // namespace ui

@@ -10,7 +10,8 @@ namespace {
 
 // A decoded lesson picture takes about 680 KiB against its file's 30, and decoding it again
 // takes about a millisecond: room for the last one, which the full-size window shows again,
-// is enough; the boxes that show a picture hold their own copy. Costs are in KiB.
+// is enough; the boxes that show a picture hold their own copy. Once a window is hidden, it is
+// no longer worth its memory. Costs are in KiB.
 constexpr qsizetype kKeptKiB = 1024;
 
 qsizetype costOf(const QPixmap& pixmap)
@@ -44,6 +45,11 @@ QPixmap pixmapOf(const core::Picture& picture)
     const QPixmap image = QPixmap::fromImage(QImage(picture.source()));
     kept.insert(picture.source(), new QPixmap(image), costOf(image));
     return image;
+}
+
+void forgetDecodedPictures()
+{
+    decodedPictures().clear();
 }
 
 } // namespace ui

@@ -11,4 +11,7 @@ namespace ui {
 // does not keep every one of them in memory.
 QPixmap pixmapOf(const core::Picture& picture);
 
+// Drops the pictures kept: a window that showed them has been hidden.
+void forgetDecodedPictures();
+
 } // namespace ui

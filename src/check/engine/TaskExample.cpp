@@ -33,8 +33,8 @@ int decimalsIn(const QString& statement)
 
 std::optional<TaskExample> exampleIn(const QString& statement)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
-    const QStringList lines = statement.split(lineBreak);
+    // Each line is trimmed, which also takes off the CR of a CR LF break.
+    const QStringList lines = statement.split(QLatin1Char('\n'));
     const auto input = afterLabel(lines, QStringLiteral("Пример:"));
     const auto expected = afterLabel(lines, QStringLiteral("Изход:"));
     if (!input || !expected)
