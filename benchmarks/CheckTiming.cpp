@@ -5,8 +5,8 @@
 #include "check/engine/CompilerLookup.h"
 #include "check/engine/ProgramCheck.h"
 #include "check/engine/Sandbox.h"
+#include "collection/LessonCases.h"
 #include "content/LessonContent.h"
-#include "content/TaskTests.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,14 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-QString statementOf(const content::LessonContent& lesson, int task)
-{
-    const auto& sheet = lesson.Uslowie_L[static_cast<std::size_t>(task)];
-    const int first = lesson.Redowe_L[1].item(task).toInt();
-    const int program = lesson.Redowe_L[2].item(task).toInt();
-    return sheet.items().mid(first, program - first).join(QStringLiteral("\r\n"));
-}
 
 qint64 median(QList<qint64> values)
 {
@@ -48,10 +40,7 @@ int main(int argc, char* argv[])
     const QString source = QString::fromUtf8(file.readAll());
     const int rounds = arguments.value(3, QStringLiteral("5")).toInt();
 
-    QList<check::TaskExample> further;
-    for (const content::TaskTest& test : content::taskTests(task))
-        further.append({test.input, test.expected});
-    const auto cases = check::casesOf(statementOf(content::builtInLesson(), task), further);
+    const auto cases = collection::taskCases(content::builtInLesson(), task);
     const auto environment = QProcessEnvironment::systemEnvironment();
     const check::CheckTools tools{check::findCompiler(environment).program,
                                   check::findSandbox(environment).program};
