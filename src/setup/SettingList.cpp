@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
@@ -51,6 +52,19 @@ static_assert(kindsInOrder(), "kKinds is indexed by Kind");
 const KindInfo& info(Kind kind)
 {
     return kKinds[static_cast<std::size_t>(kind)];
+}
+
+// The key of a kind, "%1" for its number; decoded once, as keys are asked for on every line
+// of every text.
+const QString& keyPattern(Kind kind)
+{
+    static const std::array<QString, kKinds.size()> keys = [] {
+        std::array<QString, kKinds.size()> decoded;
+        for (std::size_t i = 0; i < kKinds.size(); ++i)
+            decoded[i] = QString::fromUtf8(kKinds[i].key);
+        return decoded;
+    }();
+    return keys[static_cast<std::size_t>(kind)];
 }
 
 // How many of a numbered setting there are: the settings go from 1 to this.
@@ -146,9 +160,9 @@ qint64 withSign(const QString& sign, qint64 value)
 // An optional sign and ASCII digits; a single line end after them is allowed, as the
 // patterns of the other forms allow it. Read by hand: every value of a text goes through
 // here, and a pattern match costs several allocations.
-std::optional<qint64> parseInteger(const QString& text)
+std::optional<qint64> parseInteger(QStringView text)
 {
-    QStringView rest(text);
+    QStringView rest = text;
     if (rest.endsWith(QLatin1Char('\n')))
         rest.chop(1);
     const bool negative = rest.startsWith(QLatin1Char('-'));
@@ -194,6 +208,32 @@ std::optional<qint64> parseDate(const QString& text)
     return parseInteger(text);
 }
 
+// Whether the settings text writes the kind's values as plain whole numbers.
+bool isWholeNumber(Kind kind)
+{
+    return kind != Kind::Code && kind != Kind::Version && kind != Kind::Date;
+}
+
+// The number in decimal digits, as QString::number writes it, without a string of its own:
+// a text is written value after value into one string.
+void appendWholeNumber(QString& text, qint64 value)
+{
+    std::array<char, std::numeric_limits<qint64>::digits10 + 2> digits{};
+    const auto written = std::to_chars(digits.begin(), digits.end(), value);
+    text += QLatin1StringView(digits.data(), written.ptr);
+}
+
+// Puts a value that fits the setting's place into the records.
+void setNumericValue(ConfigRecords& records, const Setting& setting, qint64 value)
+{
+    ConfigRecord& record = records[setting.record() - 1];
+    const int index = setting.valueIndex();
+    if (index >= 0)
+        record.Values[index] = static_cast<qint16>(value);
+    else
+        record.Count = static_cast<qint32>(value);
+}
+
 QString numberText(Kind kind, qint64 value)
 {
     if (kind == Kind::Version) {
@@ -210,7 +250,7 @@ QString numberText(Kind kind, qint64 value)
     return QString::number(value);
 }
 
-QString notANumber(Kind kind, const QString& text)
+QString notANumber(Kind kind, QStringView text)
 {
     switch (kind) {
     case Kind::Version:
@@ -254,14 +294,7 @@ bool hasLatinLetter(const QString& text)
 
 QString Setting::key() const
 {
-    // Decoded once: keys are asked for on every line of every text.
-    static const std::array<QString, kKinds.size()> keys = [] {
-        std::array<QString, kKinds.size()> decoded;
-        for (std::size_t i = 0; i < kKinds.size(); ++i)
-            decoded[i] = QString::fromUtf8(kKinds[i].key);
-        return decoded;
-    }();
-    const QString& key = keys[static_cast<std::size_t>(kind)];
+    const QString& key = keyPattern(kind);
     return info(kind).numbers ? key.arg(number) : key;
 }
 
@@ -309,9 +342,8 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
         words.replace(start, end - first, QStringLiteral("%1"));
     }
 
-    const QByteArray wordsUtf8 = words.toUtf8();
     for (const KindInfo& each : kKinds) {
-        if (wordsUtf8 != each.key)
+        if (words != keyPattern(each.kind))
             continue;
         if (!each.numbers)
             return {Setting{each.kind}, {}};
@@ -332,7 +364,7 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
     QStringList candidates;
     qsizetype mostEdits = 2;
     for (const KindInfo& each : kKinds) {
-        const QString pattern = QString::fromUtf8(each.key);
+        const QString& pattern = keyPattern(each.kind);
         candidates.append(each.numbers ? pattern.arg(number) : pattern);
         mostEdits = std::max(mostEdits, candidates.last().size() / 3);
     }
@@ -367,34 +399,51 @@ qint32 numericValue(const ConfigRecords& records, const Setting& setting)
 
 QString valueText(const ConfigRecords& records, const Setting& setting)
 {
-    if (setting.kind == Kind::Code)
-        return DecodeConfigText(records[setting.record() - 1]);
-    return numberText(setting.kind, numericValue(records, setting));
+    QString text;
+    appendValueText(text, records, setting);
+    return text;
 }
 
-QString storeValue(const QString& text, const Setting& setting, ConfigRecords& records)
+void appendValueText(QString& text, const ConfigRecords& records, const Setting& setting)
+{
+    switch (setting.kind) {
+    case Kind::Code:
+        text += DecodeConfigText(records[setting.record() - 1]);
+        return;
+    case Kind::Version:
+    case Kind::Date:
+        text += numberText(setting.kind, numericValue(records, setting));
+        return;
+    default:
+        appendWholeNumber(text, numericValue(records, setting));
+        return;
+    }
+}
+
+QString storeValue(QStringView text, const Setting& setting, ConfigRecords& records)
 {
     ConfigRecord& record = records[setting.record() - 1];
     if (text.isEmpty())
         return QStringLiteral("липсва стойност след „=“");
     if (setting.kind == Kind::Code) {
-        if (encodeConfigText(text, record))
+        const QString code = text.toString();
+        if (encodeConfigText(code, record))
             return {};
-        if (core::toWindows1251(text).size() > kTextCapacity)
+        if (core::toWindows1251(code).size() > kTextCapacity)
             return QStringLiteral("кодът „%1“ има %2 знака, а във файла се побират най-много %3")
-                .arg(text)
-                .arg(text.size())
+                .arg(code)
+                .arg(code.size())
                 .arg(kTextCapacity);
-        return QStringLiteral("в кода „%1“ има знак извън кодовата таблица Windows-1251").arg(text);
+        return QStringLiteral("в кода „%1“ има знак извън кодовата таблица Windows-1251").arg(code);
     }
 
     std::optional<qint64> value;
     switch (setting.kind) {
     case Kind::Version:
-        value = parseVersion(text);
+        value = parseVersion(text.toString());
         break;
     case Kind::Date:
-        value = parseDate(text);
+        value = parseDate(text.toString());
         break;
     default:
         value = parseInteger(text);
@@ -406,19 +455,21 @@ QString storeValue(const QString& text, const Setting& setting, ConfigRecords& r
         return QStringLiteral("%1 не се побира във файла: допустимо е от %2 до %3")
             .arg(text, numberText(setting.kind, lowest(setting)),
                  numberText(setting.kind, highest(setting)));
-    const int index = setting.valueIndex();
-    if (index >= 0)
-        record.Values[index] = static_cast<qint16>(*value);
-    else
-        record.Count = static_cast<qint32>(*value);
+    setNumericValue(records, setting, *value);
     return {};
 }
 
 ConfigRecords carriedRecords(const ConfigRecords& records, const LessonFacts& facts)
 {
     ConfigRecords carried{};
-    for (const Setting& setting : settingList(facts))
-        storeValue(valueText(records, setting), setting, carried);
+    for (const Setting& setting : settingList(facts)) {
+        // A whole number comes back from its text as it was, so it is copied; the others go
+        // through their text, which not every code or date survives.
+        if (isWholeNumber(setting.kind))
+            setNumericValue(carried, setting, numericValue(records, setting));
+        else
+            storeValue(valueText(records, setting), setting, carried);
+    }
     return carried;
 }
 
