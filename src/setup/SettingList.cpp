@@ -475,8 +475,10 @@ ConfigRecords carriedRecords(const ConfigRecords& records, const LessonFacts& fa
 
 std::optional<QDate> versionDate(qint32 yyyymmdd)
 {
+    // A year of five digits or more is no date: the settings text reads four, so such a
+    // value is written and read back as the number it is.
     const QDate date(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
-    if (yyyymmdd <= 0 || !date.isValid())
+    if (yyyymmdd <= 0 || date.year() > 9999 || !date.isValid())
         return std::nullopt;
     return date;
 }
