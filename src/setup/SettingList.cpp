@@ -263,8 +263,10 @@ QString notANumber(Kind kind, QStringView text)
     }
 }
 
-// Edits (inserted, deleted or changed characters) that turn one text into the other.
-qsizetype editDistance(const QString& from, const QString& to)
+// Edits (inserted, deleted or changed characters) that turn one text into the other, or
+// most + 1 when it takes more than most: only a near key counts, and a line of anything is
+// told from every key after a few characters.
+qsizetype editDistance(const QString& from, const QString& to, qsizetype most)
 {
     // Two rows of the table, kept between calls: a line of anything is compared with every
     // key, and allocating the rows for each comparison cost more than comparing.
@@ -275,13 +277,18 @@ qsizetype editDistance(const QString& from, const QString& to)
     std::iota(previous.begin(), previous.end(), qsizetype(0));
     for (qsizetype i = 1; i <= from.size(); ++i) {
         current[0] = i;
+        qsizetype least = i;
         for (std::size_t j = 1; j < current.size(); ++j) {
             const qsizetype change = previous[j - 1] + (from[i - 1] == to[j - 1] ? 0 : 1);
             current[j] = std::min({previous[j] + 1, current[j - 1] + 1, change});
+            least = std::min(least, current[j]);
         }
         std::swap(previous, current);
+        // No later row has a smaller distance than the least of this one.
+        if (least > most)
+            return most + 1;
     }
-    return previous.back();
+    return std::min(previous.back(), most + 1);
 }
 
 bool hasLatinLetter(const QString& text)
@@ -374,7 +381,9 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
         const qsizetype lengthApart = std::abs(typed.size() - candidate.size());
         if (lengthApart > mostEdits || lengthApart >= nearestDistance)
             continue;
-        const qsizetype distance = editDistance(typed, candidate);
+        // Only a key nearer than the nearest so far, and near enough to be offered, matters.
+        const qsizetype distance =
+            editDistance(typed, candidate, std::min(mostEdits, nearestDistance - 1));
         if (distance < nearestDistance) {
             nearestDistance = distance;
             nearest = candidate;
