@@ -266,8 +266,17 @@ QString notANumber(Kind kind, QStringView text)
 // Edits (inserted, deleted or changed characters) that turn one text into the other, or
 // most + 1 when it takes more than most: only a near key counts, and a line of anything is
 // told from every key after a few characters.
-qsizetype editDistance(const QString& from, const QString& to, qsizetype most)
+qsizetype editDistance(QStringView from, QStringView to, qsizetype most)
 {
+    // What the two share at either end takes no edit.
+    while (!from.isEmpty() && !to.isEmpty() && from.front() == to.front()) {
+        from = from.sliced(1);
+        to = to.sliced(1);
+    }
+    while (!from.isEmpty() && !to.isEmpty() && from.back() == to.back()) {
+        from.chop(1);
+        to.chop(1);
+    }
     // Two rows of the table, kept between calls: a line of anything is compared with every
     // key, and allocating the rows for each comparison cost more than comparing.
     thread_local std::vector<qsizetype> previous;
@@ -280,7 +289,7 @@ qsizetype editDistance(const QString& from, const QString& to, qsizetype most)
         qsizetype least = i;
         for (std::size_t j = 1; j < current.size(); ++j) {
             const qsizetype change = previous[j - 1] + (from[i - 1] == to[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, change});
+            current[j] = std::min(std::min(previous[j], current[j - 1]) + 1, change);
             least = std::min(least, current[j]);
         }
         std::swap(previous, current);
