@@ -278,26 +278,37 @@ qsizetype editDistance(QStringView from, QStringView to, qsizetype most)
         to.chop(1);
     }
     // Two rows of the table, kept between calls: a line of anything is compared with every
-    // key, and allocating the rows for each comparison cost more than comparing.
+    // key, and allocating the rows for each comparison cost more than comparing. A path
+    // through a cell more than most off the diagonal costs more than most, so only the cells
+    // near it are worked out; those beyond hold far.
+    const qsizetype far = most + 1;
+    const std::size_t columns = static_cast<std::size_t>(to.size()) + 1;
     thread_local std::vector<qsizetype> previous;
     thread_local std::vector<qsizetype> current;
-    previous.resize(static_cast<std::size_t>(to.size() + 1));
-    current.resize(previous.size());
-    std::iota(previous.begin(), previous.end(), qsizetype(0));
+    previous.assign(columns, far);
+    current.assign(columns, far);
+    for (std::size_t j = 0; j < columns && j < static_cast<std::size_t>(far); ++j)
+        previous[j] = static_cast<qsizetype>(j);
+    const char16_t* a = from.utf16();
+    const char16_t* b = to.utf16();
     for (qsizetype i = 1; i <= from.size(); ++i) {
-        current[0] = i;
-        qsizetype least = i;
-        for (std::size_t j = 1; j < current.size(); ++j) {
-            const qsizetype change = previous[j - 1] + (from[i - 1] == to[j - 1] ? 0 : 1);
+        const std::size_t first = static_cast<std::size_t>(std::max<qsizetype>(1, i - most));
+        const std::size_t last = std::min(columns - 1, static_cast<std::size_t>(i + most));
+        current[first - 1] = first == 1 ? std::min(i, far) : far;
+        qsizetype least = current[first - 1];
+        for (std::size_t j = first; j <= last; ++j) {
+            const qsizetype change = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
             current[j] = std::min(std::min(previous[j], current[j - 1]) + 1, change);
             least = std::min(least, current[j]);
         }
+        if (last + 1 < columns)
+            current[last + 1] = far;
         std::swap(previous, current);
         // No later row has a smaller distance than the least of this one.
         if (least > most)
-            return most + 1;
+            return far;
     }
-    return std::min(previous.back(), most + 1);
+    return std::min(previous.back(), far);
 }
 
 bool hasLatinLetter(const QString& text)
