@@ -311,6 +311,31 @@ qsizetype editDistance(QStringView from, QStringView to, qsizetype most)
     return std::min(previous.back(), far);
 }
 
+// The keys an unknown key with this number may have meant, and the most edits any of them
+// may be away to be offered.
+struct Candidates
+{
+    QString number;
+    QStringList keys;
+    qsizetype mostEdits = 2;
+};
+
+// Made again only for another number: the unknown keys of a text mostly have the same one,
+// or none.
+const Candidates& candidatesFor(const QString& number)
+{
+    thread_local Candidates last;
+    if (!last.keys.isEmpty() && last.number == number)
+        return last;
+    last = {number, {}, 2};
+    for (const KindInfo& each : kKinds) {
+        const QString& pattern = keyPattern(each.kind);
+        last.keys.append(each.numbers ? pattern.arg(number) : pattern);
+        last.mostEdits = std::max(last.mostEdits, last.keys.last().size() / 3);
+    }
+    return last;
+}
+
 bool hasLatinLetter(const QString& text)
 {
     return std::any_of(text.begin(), text.end(),
@@ -388,16 +413,11 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
     // it is a few edits away (a third of its length at most). The distance is at least the
     // difference in length, so a key that could not be offered, or could not come nearer than
     // the nearest so far, is not compared: a long line of anything costs nothing.
-    QStringList candidates;
-    qsizetype mostEdits = 2;
-    for (const KindInfo& each : kKinds) {
-        const QString& pattern = keyPattern(each.kind);
-        candidates.append(each.numbers ? pattern.arg(number) : pattern);
-        mostEdits = std::max(mostEdits, candidates.last().size() / 3);
-    }
+    const Candidates& candidates = candidatesFor(number);
+    const qsizetype mostEdits = candidates.mostEdits;
     QString nearest;
     qsizetype nearestDistance = std::numeric_limits<qsizetype>::max();
-    for (const QString& candidate : candidates) {
+    for (const QString& candidate : candidates.keys) {
         const qsizetype lengthApart = std::abs(typed.size() - candidate.size());
         if (lengthApart > mostEdits || lengthApart >= nearestDistance)
             continue;

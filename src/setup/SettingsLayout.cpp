@@ -28,9 +28,9 @@ SettingsLayout::SettingsLayout(const LessonFacts& facts)
         m_keys.append(setting.key());
         m_leads.append(lead + m_keys.last() + QStringLiteral(" = "));
         m_fixedLength += m_leads.last().size();
-        m_byKey.emplace_back(m_keys.last(), i);
     }
-    std::sort(m_byKey.begin(), m_byKey.end());
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        m_byKey.insert(m_keys[i], i);
 }
 
 qsizetype SettingsLayout::indexOf(const Setting& setting) const
@@ -41,10 +41,7 @@ qsizetype SettingsLayout::indexOf(const Setting& setting) const
 
 qsizetype SettingsLayout::indexOfKey(QStringView key) const
 {
-    const auto found = std::lower_bound(
-        m_byKey.begin(), m_byKey.end(), key,
-        [](const std::pair<QString, qsizetype>& each, QStringView k) { return each.first < k; });
-    return found != m_byKey.end() && found->first == key ? found->second : -1;
+    return m_byKey.value(key, -1);
 }
 
 std::shared_ptr<const SettingsLayout> settingsLayout(const LessonFacts& facts)

@@ -3,13 +3,12 @@
 #include "LessonFacts.h"
 #include "SettingList.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace setup {
 
@@ -43,7 +42,7 @@ private:
     QStringList m_keys;
     QStringList m_leads;
     qsizetype m_fixedLength = 0;
-    std::vector<std::pair<QString, qsizetype>> m_byKey; // sorted, to look keys up in place
+    QHash<QStringView, qsizetype> m_byKey; // views of m_keys, to look keys up in place
 };
 
 // The layout of the settings text of the lesson these facts describe; made again only when

@@ -46,7 +46,9 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
 
     // Line ends of every kind of editor read alike: LF, CR LF, and CR alone. The lines are
     // read in place, one after the other, each decoded into the same buffer.
-    const QByteArray normalized = QByteArray(text).replace("\r\n", "\n").replace('\r', '\n');
+    QByteArray normalized = text;
+    if (normalized.contains('\r'))
+        normalized.replace("\r\n", "\n").replace('\r', '\n');
     QByteArrayView rest(normalized);
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3); // the byte order mark some editors put first
