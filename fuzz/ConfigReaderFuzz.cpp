@@ -46,10 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QList<setup::Problem> problems = setup::checkConfigFile(file, fuzz::lessonFacts());
     const bool toolRefuses = std::any_of(problems.begin(), problems.end(),
                                          [](const setup::Problem& p) { return p.lessonRefuses; });
-    require(accepted != toolRefuses, "the lesson and the setup tool's checker agree",
-            QStringLiteral("lesson result %1; checker:\n%2")
-                .arg(static_cast<int>(outcome.result))
-                .arg(listed(problems)));
+    require(accepted != toolRefuses, "the lesson and the setup tool's checker agree", [&] {
+        return QStringLiteral("lesson result %1; checker:\n%2")
+            .arg(static_cast<int>(outcome.result))
+            .arg(listed(problems));
+    });
 
     if (!accepted) {
         // Only another lesson's file leaves a trace: its code, for the teacher to see. With

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <concepts>
+#include <utility>
 
 namespace fuzz {
 
@@ -23,6 +25,15 @@ inline void require(bool holds, const char* property, const QString& detail = QS
 {
     if (!holds)
         fail(property, detail);
+}
+
+// The same with a detail that is made only when the property breaks: it would cost more than
+// the check on every input that keeps it.
+template <std::invocable Detail>
+void require(bool holds, const char* property, Detail&& detail)
+{
+    if (!holds)
+        fail(property, std::forward<Detail>(detail)());
 }
 
 } // namespace fuzz

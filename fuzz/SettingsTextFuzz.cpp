@@ -5,10 +5,30 @@
 #include "setup/SettingsText.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 using fuzz::require;
+
+namespace {
+
+// Whether the place is "ред <line>", alone or followed by more after a blank.
+bool namesLine(QStringView place, int line)
+{
+    std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
+    const QLatin1StringView number(digits.data(),
+                                   std::to_chars(digits.begin(), digits.end(), line).ptr);
+    const QStringView prefix = u"ред ";
+    if (!place.startsWith(prefix) || !place.sliced(prefix.size()).startsWith(number))
+        return false;
+    const QStringView after = place.sliced(prefix.size() + number.size());
+    return after.isEmpty() || after.startsWith(QLatin1Char(' '));
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -20,15 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // (LF, CR, or CR LF, which counts twice here) ends a line.
     const qsizetype lines = text.count('\n') + text.count('\r') + 1;
     for (const setup::Problem& problem : parsed.problems) {
-        const QString detail = setup::describe(problem);
+        const auto detail = [&problem] { return setup::describe(problem); };
         if (problem.line == 0) {
             require(problem.place.contains(QStringLiteral("липсва в текста")),
                     "a problem without a line is a setting the text leaves out", detail);
             continue;
         }
-        const QString line = QStringLiteral("ред %1").arg(problem.line);
-        require(problem.line <= lines &&
-                    (problem.place == line || problem.place.startsWith(line + QLatin1Char(' '))),
+        require(problem.line <= lines && namesLine(problem.place, problem.line),
                 "every problem names a line of the text", detail);
     }
 

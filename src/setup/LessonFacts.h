@@ -26,6 +26,8 @@ struct LessonFacts
     QStringList pointTitles;       // title of each plan point, point 1 first
     QList<qsizetype> pointLengths; // characters of each plan point's text, as the lesson counts
     ConfigRecords defaults;        // what a setting missing from a settings text takes
+
+    friend bool operator==(const LessonFacts&, const LessonFacts&) = default;
 };
 
 LessonFacts lessonFacts(const content::LessonContent& lesson);

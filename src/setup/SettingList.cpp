@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
@@ -51,6 +52,19 @@ static_assert(kindsInOrder(), "kKinds is indexed by Kind");
 const KindInfo& info(Kind kind)
 {
     return kKinds[static_cast<std::size_t>(kind)];
+}
+
+// The key of a kind, "%1" for its number; decoded once, as keys are asked for on every line
+// of every text.
+const QString& keyPattern(Kind kind)
+{
+    static const std::array<QString, kKinds.size()> keys = [] {
+        std::array<QString, kKinds.size()> decoded;
+        for (std::size_t i = 0; i < kKinds.size(); ++i)
+            decoded[i] = QString::fromUtf8(kKinds[i].key);
+        return decoded;
+    }();
+    return keys[static_cast<std::size_t>(kind)];
 }
 
 // How many of a numbered setting there are: the settings go from 1 to this.
@@ -150,9 +164,9 @@ qint64 withSign(const QString& sign, qint64 value)
 // An optional sign and ASCII digits; a single line end after them is allowed, as the
 // patterns of the other forms allow it. Read by hand: every value of a text goes through
 // here, and a pattern match costs several allocations.
-std::optional<qint64> parseInteger(const QString& text)
+std::optional<qint64> parseInteger(QStringView text)
 {
-    QStringView rest(text);
+    QStringView rest = text;
     if (rest.endsWith(QLatin1Char('\n')))
         rest.chop(1);
     const bool negative = rest.startsWith(QLatin1Char('-'));
@@ -198,6 +212,32 @@ std::optional<qint64> parseDate(const QString& text)
     return parseInteger(text);
 }
 
+// Whether the settings text writes the kind's values as plain whole numbers.
+bool isWholeNumber(Kind kind)
+{
+    return kind != Kind::Code && kind != Kind::Version && kind != Kind::Date;
+}
+
+// The number in decimal digits, as QString::number writes it, without a string of its own:
+// a text is written value after value into one string.
+void appendWholeNumber(QString& text, qint64 value)
+{
+    std::array<char, std::numeric_limits<qint64>::digits10 + 2> digits{};
+    const auto written = std::to_chars(digits.begin(), digits.end(), value);
+    text += QLatin1StringView(digits.data(), written.ptr);
+}
+
+// Puts a value that fits the setting's place into the records.
+void setNumericValue(ConfigRecords& records, const Setting& setting, qint64 value)
+{
+    ConfigRecord& record = records[setting.record() - 1];
+    const int index = setting.valueIndex();
+    if (index >= 0)
+        record.Values[index] = static_cast<qint16>(value);
+    else
+        record.Count = static_cast<qint32>(value);
+}
+
 QString numberText(Kind kind, qint64 value)
 {
     if (kind == Kind::Version) {
@@ -214,7 +254,7 @@ QString numberText(Kind kind, qint64 value)
     return QString::number(value);
 }
 
-QString notANumber(Kind kind, const QString& text)
+QString notANumber(Kind kind, QStringView text)
 {
     switch (kind) {
     case Kind::Version:
@@ -227,25 +267,77 @@ QString notANumber(Kind kind, const QString& text)
     }
 }
 
-// Edits (inserted, deleted or changed characters) that turn one text into the other.
-qsizetype editDistance(const QString& from, const QString& to)
+// Edits (inserted, deleted or changed characters) that turn one text into the other, or
+// most + 1 when it takes more than most: only a near key counts, and a line of anything is
+// told from every key after a few characters.
+qsizetype editDistance(QStringView from, QStringView to, qsizetype most)
 {
+    // What the two share at either end takes no edit.
+    while (!from.isEmpty() && !to.isEmpty() && from.front() == to.front()) {
+        from = from.sliced(1);
+        to = to.sliced(1);
+    }
+    while (!from.isEmpty() && !to.isEmpty() && from.back() == to.back()) {
+        from.chop(1);
+        to.chop(1);
+    }
     // Two rows of the table, kept between calls: a line of anything is compared with every
-    // key, and allocating the rows for each comparison cost more than comparing.
+    // key, and allocating the rows for each comparison cost more than comparing. A path
+    // through a cell more than most off the diagonal costs more than most, so only the cells
+    // near it are worked out; those beyond hold far.
+    const qsizetype far = most + 1;
+    const std::size_t columns = static_cast<std::size_t>(to.size()) + 1;
     thread_local std::vector<qsizetype> previous;
     thread_local std::vector<qsizetype> current;
-    previous.resize(static_cast<std::size_t>(to.size() + 1));
-    current.resize(previous.size());
-    std::iota(previous.begin(), previous.end(), qsizetype(0));
+    previous.assign(columns, far);
+    current.assign(columns, far);
+    for (std::size_t j = 0; j < columns && j < static_cast<std::size_t>(far); ++j)
+        previous[j] = static_cast<qsizetype>(j);
+    const char16_t* a = from.utf16();
+    const char16_t* b = to.utf16();
     for (qsizetype i = 1; i <= from.size(); ++i) {
-        current[0] = i;
-        for (std::size_t j = 1; j < current.size(); ++j) {
-            const qsizetype change = previous[j - 1] + (from[i - 1] == to[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, change});
+        const std::size_t first = static_cast<std::size_t>(std::max<qsizetype>(1, i - most));
+        const std::size_t last = std::min(columns - 1, static_cast<std::size_t>(i + most));
+        current[first - 1] = first == 1 ? std::min(i, far) : far;
+        qsizetype least = current[first - 1];
+        for (std::size_t j = first; j <= last; ++j) {
+            const qsizetype change = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            current[j] = std::min(std::min(previous[j], current[j - 1]) + 1, change);
+            least = std::min(least, current[j]);
         }
+        if (last + 1 < columns)
+            current[last + 1] = far;
         std::swap(previous, current);
+        // No later row has a smaller distance than the least of this one.
+        if (least > most)
+            return far;
     }
-    return previous.back();
+    return std::min(previous.back(), far);
+}
+
+// The keys an unknown key with this number may have meant, and the most edits any of them
+// may be away to be offered.
+struct Candidates
+{
+    QString number;
+    QStringList keys;
+    qsizetype mostEdits = 2;
+};
+
+// Made again only for another number: the unknown keys of a text mostly have the same one,
+// or none.
+const Candidates& candidatesFor(const QString& number)
+{
+    thread_local Candidates last;
+    if (!last.keys.isEmpty() && last.number == number)
+        return last;
+    last = {number, {}, 2};
+    for (const KindInfo& each : kKinds) {
+        const QString& pattern = keyPattern(each.kind);
+        last.keys.append(each.numbers ? pattern.arg(number) : pattern);
+        last.mostEdits = std::max(last.mostEdits, last.keys.last().size() / 3);
+    }
+    return last;
 }
 
 bool hasLatinLetter(const QString& text)
@@ -258,14 +350,7 @@ bool hasLatinLetter(const QString& text)
 
 QString Setting::key() const
 {
-    // Decoded once: keys are asked for on every line of every text.
-    static const std::array<QString, kKinds.size()> keys = [] {
-        std::array<QString, kKinds.size()> decoded;
-        for (std::size_t i = 0; i < kKinds.size(); ++i)
-            decoded[i] = QString::fromUtf8(kKinds[i].key);
-        return decoded;
-    }();
-    const QString& key = keys[static_cast<std::size_t>(kind)];
+    const QString& key = keyPattern(kind);
     return info(kind).numbers ? key.arg(number) : key;
 }
 
@@ -313,9 +398,8 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
         words.replace(start, end - first, QStringLiteral("%1"));
     }
 
-    const QByteArray wordsUtf8 = words.toUtf8();
     for (const KindInfo& each : kKinds) {
-        if (wordsUtf8 != each.key)
+        if (words != keyPattern(each.kind))
             continue;
         if (!each.numbers)
             return {Setting{each.kind}, {}};
@@ -333,20 +417,17 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
     // it is a few edits away (a third of its length at most). The distance is at least the
     // difference in length, so a key that could not be offered, or could not come nearer than
     // the nearest so far, is not compared: a long line of anything costs nothing.
-    QStringList candidates;
-    qsizetype mostEdits = 2;
-    for (const KindInfo& each : kKinds) {
-        const QString pattern = QString::fromUtf8(each.key);
-        candidates.append(each.numbers ? pattern.arg(number) : pattern);
-        mostEdits = std::max(mostEdits, candidates.last().size() / 3);
-    }
+    const Candidates& candidates = candidatesFor(number);
+    const qsizetype mostEdits = candidates.mostEdits;
     QString nearest;
     qsizetype nearestDistance = std::numeric_limits<qsizetype>::max();
-    for (const QString& candidate : candidates) {
+    for (const QString& candidate : candidates.keys) {
         const qsizetype lengthApart = std::abs(typed.size() - candidate.size());
         if (lengthApart > mostEdits || lengthApart >= nearestDistance)
             continue;
-        const qsizetype distance = editDistance(typed, candidate);
+        // Only a key nearer than the nearest so far, and near enough to be offered, matters.
+        const qsizetype distance =
+            editDistance(typed, candidate, std::min(mostEdits, nearestDistance - 1));
         if (distance < nearestDistance) {
             nearestDistance = distance;
             nearest = candidate;
@@ -371,34 +452,51 @@ qint32 numericValue(const ConfigRecords& records, const Setting& setting)
 
 QString valueText(const ConfigRecords& records, const Setting& setting)
 {
-    if (setting.kind == Kind::Code)
-        return DecodeConfigText(records[setting.record() - 1]);
-    return numberText(setting.kind, numericValue(records, setting));
+    QString text;
+    appendValueText(text, records, setting);
+    return text;
 }
 
-QString storeValue(const QString& text, const Setting& setting, ConfigRecords& records)
+void appendValueText(QString& text, const ConfigRecords& records, const Setting& setting)
+{
+    switch (setting.kind) {
+    case Kind::Code:
+        text += DecodeConfigText(records[setting.record() - 1]);
+        return;
+    case Kind::Version:
+    case Kind::Date:
+        text += numberText(setting.kind, numericValue(records, setting));
+        return;
+    default:
+        appendWholeNumber(text, numericValue(records, setting));
+        return;
+    }
+}
+
+QString storeValue(QStringView text, const Setting& setting, ConfigRecords& records)
 {
     ConfigRecord& record = records[setting.record() - 1];
     if (text.isEmpty())
         return QStringLiteral("липсва стойност след „=“");
     if (setting.kind == Kind::Code) {
-        if (encodeConfigText(text, record))
+        const QString code = text.toString();
+        if (encodeConfigText(code, record))
             return {};
-        if (core::toWindows1251(text).size() > kTextCapacity)
+        if (core::toWindows1251(code).size() > kTextCapacity)
             return QStringLiteral("кодът „%1“ има %2 знака, а във файла се побират най-много %3")
-                .arg(text)
-                .arg(text.size())
+                .arg(code)
+                .arg(code.size())
                 .arg(kTextCapacity);
-        return QStringLiteral("в кода „%1“ има знак извън кодовата таблица Windows-1251").arg(text);
+        return QStringLiteral("в кода „%1“ има знак извън кодовата таблица Windows-1251").arg(code);
     }
 
     std::optional<qint64> value;
     switch (setting.kind) {
     case Kind::Version:
-        value = parseVersion(text);
+        value = parseVersion(text.toString());
         break;
     case Kind::Date:
-        value = parseDate(text);
+        value = parseDate(text.toString());
         break;
     default:
         value = parseInteger(text);
@@ -410,26 +508,30 @@ QString storeValue(const QString& text, const Setting& setting, ConfigRecords& r
         return QStringLiteral("%1 не се побира във файла: допустимо е от %2 до %3")
             .arg(text, numberText(setting.kind, lowest(setting)),
                  numberText(setting.kind, highest(setting)));
-    const int index = setting.valueIndex();
-    if (index >= 0)
-        record.Values[index] = static_cast<qint16>(*value);
-    else
-        record.Count = static_cast<qint32>(*value);
+    setNumericValue(records, setting, *value);
     return {};
 }
 
 ConfigRecords carriedRecords(const ConfigRecords& records, const LessonFacts& facts)
 {
     ConfigRecords carried{};
-    for (const Setting& setting : settingList(facts))
-        storeValue(valueText(records, setting), setting, carried);
+    for (const Setting& setting : settingList(facts)) {
+        // A whole number comes back from its text as it was, so it is copied; the others go
+        // through their text, which not every code or date survives.
+        if (isWholeNumber(setting.kind))
+            setNumericValue(carried, setting, numericValue(records, setting));
+        else
+            storeValue(valueText(records, setting), setting, carried);
+    }
     return carried;
 }
 
 std::optional<QDate> versionDate(qint32 yyyymmdd)
 {
+    // A year of five digits or more is no date: the settings text reads four, so such a
+    // value is written and read back as the number it is.
     const QDate date(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
-    if (yyyymmdd <= 0 || !date.isValid())
+    if (yyyymmdd <= 0 || date.year() > 9999 || !date.isValid())
         return std::nullopt;
     return date;
 }

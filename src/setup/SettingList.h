@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace setup {
@@ -54,9 +55,12 @@ qint32 numericValue(const ConfigRecords& records, const Setting& setting);
 // The value as the settings text writes it.
 QString valueText(const ConfigRecords& records, const Setting& setting);
 
+// The same, added to the end of the text.
+void appendValueText(QString& text, const ConfigRecords& records, const Setting& setting);
+
 // Reads the value from the text into the records. Returns why it cannot, leaving the records
 // untouched, or empty text when it could.
-QString storeValue(const QString& text, const Setting& setting, ConfigRecords& records);
+QString storeValue(QStringView text, const Setting& setting, ConfigRecords& records);
 
 // The records as their settings carry them: every place that no setting holds is zero, as
 // this program writes it.

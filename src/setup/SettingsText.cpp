@@ -1,9 +1,12 @@
 #include "SettingsText.h"
 
-#include <QHash>
+#include "SettingsLayout.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace setup {
 
@@ -16,19 +19,19 @@ constexpr qsizetype kLongestQuotedKey = 40;
 
 QString formatSettingsText(const ConfigRecords& records, const LessonFacts& facts)
 {
-    QStringList lines = {
-        QStringLiteral("# Настройки на електронния урок „%1“ за файла %2.")
-            .arg(facts.title, facts.fileName),
-        QStringLiteral("# Всеки ред е „ключ = стойност“; редовете, които започват с „#“, са "
-                       "коментари."),
-        QStringLiteral("# Пропуснатата настройка получава стойността си по подразбиране."),
-        QStringLiteral("# Файлът се записва с командата: %1 write <този текст>").arg(kToolName),
-    };
-    for (const Setting& setting : settingList(facts)) {
-        lines += commentsBefore(setting, facts);
-        lines += setting.key() + QStringLiteral(" = ") + valueText(records, setting);
+    const std::shared_ptr<const SettingsLayout> layout = settingsLayout(facts);
+    const QList<Setting>& settings = layout->settings();
+    // Room for every value, so that the text is written into one string.
+    constexpr qsizetype kValueRoom = 12;
+    QString text;
+    text.reserve(layout->fixedLength() + kValueRoom * settings.size());
+    text += layout->heading();
+    for (qsizetype i = 0; i < settings.size(); ++i) {
+        text += layout->lead(i);
+        appendValueText(text, records, settings[i]);
+        text += QLatin1Char('\n');
     }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return text;
 }
 
 ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& facts)
@@ -37,21 +40,27 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
     const auto report = [&parsed](int line, const QString& reason) {
         parsed.problems.append({QStringLiteral("ред %1").arg(line), reason, false, line});
     };
+    const std::shared_ptr<const SettingsLayout> layout = settingsLayout(facts);
+    // The line of each setting in the text; 0 while it has none.
+    std::vector<int> lineOf(static_cast<std::size_t>(layout->settings().size()), 0);
 
     // Line ends of every kind of editor read alike: LF, CR LF, and CR alone. The lines are
-    // read in place, one after the other.
-    const QByteArray normalized = QByteArray(text).replace("\r\n", "\n").replace('\r', '\n');
+    // read in place, one after the other, each decoded into the same buffer.
+    QByteArray normalized = text;
+    if (normalized.contains('\r'))
+        normalized.replace("\r\n", "\n").replace('\r', '\n');
     QByteArrayView rest(normalized);
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3); // the byte order mark some editors put first
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QHash<QString, int> lineOfKey;
+    QString buffer(decoder.requiredSpace(rest.size()), Qt::Uninitialized);
     for (int line = 1; !rest.isEmpty(); ++line) {
         const qsizetype end = rest.indexOf('\n');
         const QByteArrayView bytes = end < 0 ? rest : rest.first(end);
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
         decoder.resetState();
-        const QString content = QString(decoder.decode(bytes)).trimmed();
+        const QChar* decodedEnd = decoder.appendToBuffer(buffer.data(), bytes);
+        const QStringView content = QStringView(buffer.constData(), decodedEnd).trimmed();
         if (decoder.hasError()) {
             report(line, QStringLiteral("редът не е текст в UTF-8; запишете текста в кодировка "
                                         "UTF-8"));
@@ -65,39 +74,46 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
                                         "който започва с „#“"));
             continue;
         }
-        const QString key = content.left(equals).simplified();
-        if (key.isEmpty()) {
-            report(line, QStringLiteral("липсва ключ преди „=“"));
-            continue;
+        // A key as this program writes it is known at once; any other is looked into.
+        qsizetype index = layout->indexOfKey(content.left(equals).trimmed());
+        if (index < 0) {
+            const QString key = content.left(equals).toString().simplified();
+            if (key.isEmpty()) {
+                report(line, QStringLiteral("липсва ключ преди „=“"));
+                continue;
+            }
+            // No key of the lesson is this long: a pasted paragraph is quoted in part only.
+            if (key.size() > kLongestQuotedKey) {
+                report(line, QStringLiteral("непознат ключ „%1…“")
+                                 .arg(key.left(kLongestQuotedKey - 1)));
+                continue;
+            }
+            const KeyLookup found = findSetting(key, facts);
+            if (!found.setting) {
+                report(line, found.problem);
+                continue;
+            }
+            index = layout->indexOf(*found.setting);
         }
-        // No key of the lesson is this long: a pasted paragraph is quoted in part only.
-        if (key.size() > kLongestQuotedKey) {
-            report(line,
-                   QStringLiteral("непознат ключ „%1…“").arg(key.left(kLongestQuotedKey - 1)));
-            continue;
-        }
-        const KeyLookup found = findSetting(key, facts);
-        if (!found.setting) {
-            report(line, found.problem);
-            continue;
-        }
-        const QString name = found.setting->key();
-        if (lineOfKey.contains(name)) {
+        const QString& name = layout->key(index);
+        int& firstLine = lineOf[static_cast<std::size_t>(index)];
+        if (firstLine > 0) {
             report(line, QStringLiteral("„%1“ е зададен за втори път (първо на ред %2)")
                              .arg(name)
-                             .arg(lineOfKey[name]));
+                             .arg(firstLine));
             continue;
         }
-        lineOfKey.insert(name, line);
-        const QString problem =
-            storeValue(content.mid(equals + 1).trimmed(), *found.setting, parsed.records);
+        firstLine = line;
+        const QString problem = storeValue(content.mid(equals + 1).trimmed(),
+                                           layout->settings()[index], parsed.records);
         if (!problem.isEmpty())
             report(line, QStringLiteral("%1: %2").arg(name, problem));
     }
 
     for (const SettingProblem& each : checkSettings(parsed.records, facts)) {
-        const QString name = each.setting.key();
-        const int line = lineOfKey.value(name);
+        const qsizetype index = layout->indexOf(each.setting);
+        const QString& name = layout->key(index);
+        const int line = lineOf[static_cast<std::size_t>(index)];
         const QString place = line > 0
                                   ? QStringLiteral("ред %1 (%2)").arg(QString::number(line), name)
                                   : QStringLiteral("„%1“ (липсва в текста; подразбира се %2)")
