@@ -73,6 +73,10 @@ private slots:
         QTest::newRow("defaults") << facts().defaults;
         QTest::newRow("varied") << variedRecords();
         QTest::newRow("ends of the file's numbers") << extremeRecords();
+        // A real calendar day of the year 68780: the text has four digits for a year.
+        ConfigRecords farFuture = facts().defaults;
+        farFuture[3].Count = 687800320;
+        QTest::newRow("a date past the year 9999") << farFuture;
     }
 
     // Text to file to text gives the same text, and file to text to file the same bytes,
