@@ -1,9 +1,10 @@
-#include "ClassWorkFiles.h"
 #include "collection/ClassScan.h"
+#include "ClassWorkFiles.h"
 #include "collection/SavedText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using collection::Left;
@@ -50,9 +51,8 @@ private slots:
         QTest::newRow("statement and a program")
             << statement + QStringLiteral("int main() { }") << Left::Program
             << QStringLiteral("int main() { }");
-        QTest::newRow("statement and an answer")
-            << statement + QStringLiteral("сумата е 15") << Left::Answer
-            << QStringLiteral("сумата е 15");
+        QTest::newRow("statement and an answer") << statement + QStringLiteral("сумата е 15")
+                                                 << Left::Answer << QStringLiteral("сумата е 15");
         QTest::newRow("answer only, several lines")
             << QStringLiteral("int s = 0;\r\nfor (...)") << Left::Answer
             << QStringLiteral("int s = 0;\nfor (...)");
@@ -79,40 +79,43 @@ private slots:
         // A copy of a lesson folder as the lesson writes it without names: one pupil, named
         // after the folder.
         QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/OTGOWORI.TXT")),
-                  recordText({}, {{2, QStringLiteral("максимумът е 9")}})));
+                          recordText({}, {{2, QStringLiteral("максимумът е 9")}})));
         QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/ZEB1_01.TXT")),
-                  programPrinting(QStringLiteral("15"))));
-        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/ZEB1.DFG")), QStringLiteral("x")));
+                          programPrinting(QStringLiteral("15"))));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/10а-Мария/ZEB1.DFG")),
+                          QStringLiteral("x")));
         // A lesson folder with names on, deeper down, two runs of one pupil: the program of
         // the later run counts.
         const QString ivan = QStringLiteral("stick/урок/Иван Петров 10а/");
         QVERIFY(writeWork(dir.filePath(ivan + QStringLiteral("OTGOWORI.TXT")),
-                  recordText(QStringLiteral("Ученик: Иван Петров, 10а; компютър: pc02; "
-                                            "начало: 2026-12-07 09:00"),
-                             {{3, QStringLiteral("първи опит")}}),
-                  kMonday));
+                          recordText(QStringLiteral("Ученик: Иван Петров, 10а; компютър: pc02; "
+                                                    "начало: 2026-12-07 09:00"),
+                                     {{3, QStringLiteral("първи опит")}}),
+                          kMonday));
         QVERIFY(writeWork(dir.filePath(ivan + QStringLiteral("ZEB1_04.TXT")),
-                  programPrinting(QStringLiteral("стар")), kMonday));
+                          programPrinting(QStringLiteral("стар")), kMonday));
         QVERIFY(writeWork(dir.filePath(ivan + QStringLiteral("ZEB1_04-2.TXT")),
-                  programPrinting(QStringLiteral("нов")), kMonday.addDays(1)));
+                          programPrinting(QStringLiteral("нов")), kMonday.addDays(1)));
         QVERIFY(writeWork(dir.filePath(ivan + QStringLiteral("OTGOWORI-2.TXT")),
-                  recordText(QStringLiteral("Ученик: Иван Петров, 10а; компютър: pc05; "
-                                            "начало: 2026-12-08 10:00"),
-                             {}),
-                  kMonday.addDays(1)));
+                          recordText(QStringLiteral("Ученик: Иван Петров, 10а; компютър: pc05; "
+                                                    "начало: 2026-12-08 10:00"),
+                                     {}),
+                          kMonday.addDays(1)));
         // The same name on another computer: another pupil, told apart.
         QVERIFY(writeWork(dir.filePath(QStringLiteral("pc03/Иван Петров 10а/OTGOWORI.TXT")),
-                  recordText(QStringLiteral("Ученик: Иван Петров, 10а; компютър: pc03; "
-                                            "начало: 2026-12-07 11:00"),
-                             {{5, QStringLiteral("отговор")}})));
+                          recordText(QStringLiteral("Ученик: Иван Петров, 10а; компютър: pc03; "
+                                                    "начало: 2026-12-07 11:00"),
+                                     {{5, QStringLiteral("отговор")}})));
 
-        const collection::ClassWork work = collection::scanClassWork({root.path()}, QStringLiteral("ZEB1"));
+        const collection::ClassWork work =
+            collection::scanClassWork({root.path()}, QStringLiteral("ZEB1"));
         QCOMPARE(work.problems, QStringList());
         QStringList labels;
         for (const collection::PupilWork& pupil : work.pupils)
             labels.append(pupil.label);
-        QCOMPARE(labels, (QStringList{QStringLiteral("10а-Мария"), QStringLiteral("Иван Петров, 10а"),
-                                      QStringLiteral("Иван Петров, 10а (2)")}));
+        QCOMPARE(labels,
+                 (QStringList{QStringLiteral("10а-Мария"), QStringLiteral("Иван Петров, 10а"),
+                              QStringLiteral("Иван Петров, 10а (2)")}));
 
         const collection::PupilWork* maria = pupilLabelled(work, QStringLiteral("10а-Мария"));
         QVERIFY(maria);
@@ -136,16 +139,18 @@ private slots:
         QTemporaryDir root;
         const QDir dir(root.path());
         QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/OTGOWORI.TXT")),
-                  QStringLiteral("Това не е запис на урока\r\n")));
-        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/ZEB1_02.TXT")), programPrinting(QStringLiteral("5"))));
-        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc02/OTGOWORI.TXT")),
-                  recordText({}, {{3, QStringLiteral("отговор")}}).chopped(2))); // cut short
+                          QStringLiteral("Това не е запис на урока\r\n")));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/ZEB1_02.TXT")),
+                          programPrinting(QStringLiteral("5"))));
+        QVERIFY(
+            writeWork(dir.filePath(QStringLiteral("pc02/OTGOWORI.TXT")),
+                      recordText({}, {{3, QStringLiteral("отговор")}}).chopped(2))); // cut short
         QFile picture(dir.filePath(QStringLiteral("pc02/ZEB1_07.TXT")));
         QVERIFY(picture.open(QIODevice::WriteOnly));
         picture.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
         picture.close();
         QVERIFY(writeWork(dir.filePath(QStringLiteral("pc03/OTGOWORI.TXT")),
-                  recordText({}, {{99, QStringLiteral("отговор")}})));
+                          recordText({}, {{99, QStringLiteral("отговор")}})));
 
         const QString missing = dir.filePath(QStringLiteral("няма я"));
         const collection::ClassWork work =
@@ -171,6 +176,32 @@ private slots:
         QCOMPARE(problems, sorted);
     }
 
+    // What a USB stick or a copied folder may hold besides files: a FIFO where a solution
+    // would be, a link to a file elsewhere, and a link that leads back up. None of them stops or
+    // stalls the scan, and none is read.
+    void oddEntries_neitherStallNorCount()
+    {
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/OTGOWORI.TXT")), recordText({}, {})));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("pc01/ZEB1_02.TXT")),
+                          programPrinting(QStringLiteral("5"))));
+        QVERIFY(writeWork(dir.filePath(QStringLiteral("elsewhere.txt")),
+                          programPrinting(QStringLiteral("6"))));
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pc01/ZEB1_04.TXT"))), 0600), 0);
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere.txt")),
+                            dir.filePath(QStringLiteral("pc01/ZEB1_05.TXT"))));
+        QVERIFY(QFile::link(root.path(), dir.filePath(QStringLiteral("pc01/back up"))));
+
+        const collection::ClassWork work =
+            collection::scanClassWork({root.path()}, QStringLiteral("ZEB1"));
+        QCOMPARE(work.pupils.size(), 1);
+        QCOMPARE(leftFor(work.pupils.at(0), 2), Left::Program);
+        QCOMPARE(leftFor(work.pupils.at(0), 4), Left::Nothing);
+        QCOMPARE(leftFor(work.pupils.at(0), 5), Left::Nothing);
+    }
+
     void unreadableFolder_skippedWithALine()
     {
         if (geteuid() == 0)
@@ -179,11 +210,13 @@ private slots:
         const QString locked = root.filePath(QStringLiteral("заключена"));
         QVERIFY(writeWork(locked + QStringLiteral("/OTGOWORI.TXT"), recordText({}, {})));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
-        const collection::ClassWork work = collection::scanClassWork({root.path()}, QStringLiteral("ZEB1"));
+        const collection::ClassWork work =
+            collection::scanClassWork({root.path()}, QStringLiteral("ZEB1"));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
-        QCOMPARE(work.problems, QStringList{QDir::toNativeSeparators(locked) +
-                                            QStringLiteral(": папката не може да бъде прочетена, пропусната")});
+        QCOMPARE(work.problems,
+                 QStringList{QDir::toNativeSeparators(locked) +
+                             QStringLiteral(": папката не може да бъде прочетена, пропусната")});
     }
 };
 
