@@ -105,8 +105,7 @@ void Label::paintEvent(QPaintEvent* event)
     if (testAttribute(Qt::WA_TranslucentBackground)) {
         if (testAttribute(Qt::WA_OpaquePaintEvent)) {
             QPainter painter(this);
-            painter.translate(-pos());
-            surfaceBeneath()->paintBackdrop(painter, event->rect().translated(pos()));
+            surfaceBeneath()->paintBackdrop(painter, event->rect().translated(pos()), pos());
         }
         // Without a caption there is nothing more to show, and laying out its empty text
         // would cost more than the rest.
