@@ -115,6 +115,20 @@ void Label::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
 }
 
+void Label::initPainter(QPainter* painter) const
+{
+    // What lies beneath is filled with colours of its own: the label's pen, brush and font,
+    // which take longer to set up than a ribbon's step takes to paint, would go unused.
+    if (!paintsOnlyBackdrop())
+        QLabel::initPainter(painter);
+}
+
+bool Label::paintsOnlyBackdrop() const
+{
+    return testAttribute(Qt::WA_TranslucentBackground) &&
+           testAttribute(Qt::WA_OpaquePaintEvent) && text().isEmpty();
+}
+
 void Label::setTransparent(bool transparent)
 {
     setAutoFillBackground(!transparent);

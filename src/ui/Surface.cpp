@@ -104,10 +104,11 @@ Shape* Surface::addShape(const QColor& fill)
 
 void Surface::moveShapes(std::initializer_list<ShapeMove> moves)
 {
-    const float perPixel = twipsPerPixel(this);
+    if (m_twipsPerPixel == 0)
+        m_twipsPerPixel = twipsPerPixel(this);
     QVarLengthArray<QRect, 4> changed;
     for (const ShapeMove& move : moves) {
-        for (const QRect& part : move.shape->place(move.to, perPixel))
+        for (const QRect& part : move.shape->place(move.to, m_twipsPerPixel))
             addJoined(changed, part);
     }
     for (const QRect& area : changed)
@@ -118,6 +119,12 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintBackdrop(painter, event->rect());
+}
+
+void Surface::initPainter(QPainter*) const
+{
+    // The surface only fills, each fill with a colour of its own: the widget's pen, brush and
+    // font, which take longer to set up than a ribbon's step takes to paint, go unused.
 }
 
 void Surface::paintBackdrop(QPainter& painter, const QRect& area, QPoint origin) const
@@ -161,8 +168,16 @@ void Surface::repaintArea(const QRect& area)
     update(area);
 }
 
+bool Surface::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        m_twipsPerPixel = 0;
+    return QWidget::event(event);
+}
+
 void Surface::resizeEvent(QResizeEvent* event)
 {
+    m_twipsPerPixel = 0;
     QWidget::resizeEvent(event);
     if (onResize)
         onResize();

@@ -47,13 +47,18 @@ public:
     void repaintArea(const QRect& area);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void initPainter(QPainter* painter) const override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::vector<std::unique_ptr<Shape>> m_shapes;
     QList<QPointer<QWidget>> m_backdropControls;
+    // Twips per pixel for placing the shapes, known from one move to the next (a ribbon moves
+    // every second) until the surface changes screen, or size when the window is laid out anew.
+    float m_twipsPerPixel = 0;
 };
 
 } // namespace ui
