@@ -60,9 +60,11 @@ void LessonWindow::CountdownTick()
     if (geom[kRemainingHeight] < 1)
         geom[kRemainingHeight] = 0;
     geom[kElapsedHeight] += geom[kTimeStep];
-    Shape_Lenta[0]->setHeightTwips(geom[kRemainingHeight]);
-    Shape_Lenta[1]->moveTwips({Shape_Lenta[1]->twips().left, geom[kElapsedTop],
-                               Shape_Lenta[1]->twips().width, geom[kElapsedHeight]});
+    const core::TwipsRect& draining = Shape_Lenta[0]->twips();
+    const core::TwipsRect& elapsed = Shape_Lenta[1]->twips();
+    surface()->moveShapes(
+        {{Shape_Lenta[0], {draining.left, draining.top, draining.width, geom[kRemainingHeight]}},
+         {Shape_Lenta[1], {elapsed.left, geom[kElapsedTop], elapsed.width, geom[kElapsedHeight]}}});
 
     if (PointTime[k] == 0) {
         finishPoint(k);
@@ -129,9 +131,12 @@ void LessonWindow::AdvanceProgress()
         Shape_Lenta[2]->hide();
     }
     geom[kProgressDoneWidth] += geom[kProgressStep];
-    Shape_Lenta[2]->moveTwips({geom[kProgressLeft], Shape_Lenta[2]->twips().top,
-                               geom[kProgressRemainingWidth], Shape_Lenta[2]->twips().height});
-    Shape_Lenta[3]->setWidthTwips(geom[kProgressDoneWidth]);
+    const core::TwipsRect& remaining = Shape_Lenta[2]->twips();
+    const core::TwipsRect& done = Shape_Lenta[3]->twips();
+    surface()->moveShapes(
+        {{Shape_Lenta[2],
+          {geom[kProgressLeft], remaining.top, geom[kProgressRemainingWidth], remaining.height}},
+         {Shape_Lenta[3], {done.left, done.top, geom[kProgressDoneWidth], done.height}}});
 }
 
 void LessonWindow::InitTimeRibbon(int row)

@@ -105,8 +105,7 @@ void Label::paintEvent(QPaintEvent* event)
     if (testAttribute(Qt::WA_TranslucentBackground)) {
         if (testAttribute(Qt::WA_OpaquePaintEvent)) {
             QPainter painter(this);
-            painter.translate(-pos());
-            surfaceBeneath()->paintBackdrop(painter, event->rect().translated(pos()));
+            surfaceBeneath()->paintBackdrop(painter, event->rect().translated(pos()), pos());
         }
         // Without a caption there is nothing more to show, and laying out its empty text
         // would cost more than the rest.
@@ -114,6 +113,20 @@ void Label::paintEvent(QPaintEvent* event)
             return;
     }
     QLabel::paintEvent(event);
+}
+
+void Label::initPainter(QPainter* painter) const
+{
+    // What lies beneath is filled with colours of its own: the label's pen, brush and font,
+    // which take longer to set up than a ribbon's step takes to paint, would go unused.
+    if (!paintsOnlyBackdrop())
+        QLabel::initPainter(painter);
+}
+
+bool Label::paintsOnlyBackdrop() const
+{
+    return testAttribute(Qt::WA_TranslucentBackground) &&
+           testAttribute(Qt::WA_OpaquePaintEvent) && text().isEmpty();
 }
 
 void Label::setTransparent(bool transparent)

@@ -43,9 +43,12 @@ protected:
     // A click on a label belongs to the label, not to the window surface beneath it.
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void initPainter(QPainter* painter) const override;
 
 private:
     Surface* surfaceBeneath() const;
+    // A transparent label without a caption that draws what lies beneath it: a ribbon's step.
+    bool paintsOnlyBackdrop() const;
 
     std::function<Reading()> m_readingSource;
     // What the screen reader was last told.

@@ -89,17 +89,21 @@ Shape::~Shape()
 
 void Shape::moveTwips(const core::TwipsRect& rect)
 {
+    m_canvas.moveShapes({{this, rect}});
+}
+
+std::array<QRect, 2> Shape::place(const core::TwipsRect& rect, float twipsPerPixel)
+{
     m_twips = rect;
-    const QRect geometry = core::toPixels(rect, twipsPerPixel(&m_canvas));
+    const QRect geometry = core::toPixels(rect, twipsPerPixel);
     if (geometry == m_geometry)
-        return;
-    if (m_shown) {
-        for (const QRect& part : changedParts(m_geometry, geometry))
-            m_canvas.repaintArea(part);
-    }
+        return {};
+    const QRect from = m_geometry;
     m_geometry = geometry;
-    if (m_shown)
-        announce(QAccessible::LocationChanged);
+    if (!m_shown)
+        return {};
+    announce(QAccessible::LocationChanged);
+    return changedParts(from, geometry);
 }
 
 bool Shape::isVisible() const
@@ -128,9 +132,9 @@ QWidget* Shape::parentWidget() const
     return &m_canvas;
 }
 
-void Shape::paint(QPainter& painter) const
+void Shape::paint(QPainter& painter, QPoint origin) const
 {
-    painter.fillRect(m_geometry, m_fill);
+    painter.fillRect(m_geometry.translated(-origin), m_fill);
 }
 
 QAccessibleInterface* Shape::accessible() const

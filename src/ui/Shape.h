@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <array>
 
 class QPainter;
 
@@ -44,7 +45,8 @@ public:
     void setFill(const QColor& fill);
 
     QWidget* parentWidget() const;
-    void paint(QPainter& painter) const;
+    // With a painter whose origin lies at `origin` of the surface.
+    void paint(QPainter& painter, QPoint origin) const;
 
     // What assistive technology sees of the shape: a named graphic among the children of the
     // widget it lies on.
@@ -53,6 +55,11 @@ public:
     QAccessibleInterface* accessible() const;
 
 private:
+    friend class Surface;
+
+    // Takes the rectangle, at the surface's scale, and returns what of the surface it changes
+    // (nothing while hidden), for the surface to ask to be repainted.
+    std::array<QRect, 2> place(const core::TwipsRect& rect, float twipsPerPixel);
     void announce(QAccessible::Event event) const;
 
     Surface& m_canvas;

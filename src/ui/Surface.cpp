@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace ui {
@@ -53,6 +54,37 @@ QAccessibleInterface* surfaceAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
+// Whether two areas together make up one rectangle, the smallest around both.
+bool formOneRectangle(const QRect& a, const QRect& b)
+{
+    const auto meet = [](int start, int end, int otherStart, int otherEnd) {
+        return start <= otherEnd + 1 && otherStart <= end + 1;
+    };
+    if (a.contains(b) || b.contains(a))
+        return true;
+    if (a.left() == b.left() && a.width() == b.width())
+        return meet(a.top(), a.bottom(), b.top(), b.bottom());
+    if (a.top() == b.top() && a.height() == b.height())
+        return meet(a.left(), a.right(), b.left(), b.right());
+    return false;
+}
+
+// Adds an area to the areas to repaint, joined with any it forms one rectangle with.
+template <class Areas> void addJoined(Areas& areas, QRect area)
+{
+    if (area.isEmpty())
+        return;
+    for (auto other = areas.begin(); other != areas.end(); ++other) {
+        if (formOneRectangle(*other, area)) {
+            area |= *other;
+            areas.erase(other);
+            addJoined(areas, area);
+            return;
+        }
+    }
+    areas.append(area);
+}
+
 } // namespace
 
 Surface::Surface(QWidget* parent) : QWidget(parent)
@@ -70,27 +102,45 @@ Shape* Surface::addShape(const QColor& fill)
     return m_shapes.emplace_back(std::make_unique<Shape>(*this, fill)).get();
 }
 
+void Surface::moveShapes(std::initializer_list<ShapeMove> moves)
+{
+    if (m_twipsPerPixel == 0)
+        m_twipsPerPixel = twipsPerPixel(this);
+    QVarLengthArray<QRect, 4> changed;
+    for (const ShapeMove& move : moves) {
+        for (const QRect& part : move.shape->place(move.to, m_twipsPerPixel))
+            addJoined(changed, part);
+    }
+    for (const QRect& area : changed)
+        repaintArea(area);
+}
+
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintBackdrop(painter, event->rect());
 }
 
-void Surface::paintBackdrop(QPainter& painter, const QRect& area) const
+void Surface::initPainter(QPainter*) const
 {
-    m_lastAsked = QRect();
+    // The surface only fills, each fill with a colour of its own: the widget's pen, brush and
+    // font, which take longer to set up than a ribbon's step takes to paint, go unused.
+}
+
+void Surface::paintBackdrop(QPainter& painter, const QRect& area, QPoint origin) const
+{
     // What lies beneath the topmost shape that covers the whole area does not show: a
     // ribbon's step is then one fill.
     auto first = std::find_if(m_shapes.rbegin(), m_shapes.rend(), [&](const auto& shape) {
                      return shape->shown() && shape->geometry().contains(area);
                  }).base();
     if (first == m_shapes.begin())
-        painter.fillRect(area, palette().brush(backgroundRole()));
+        painter.fillRect(area.translated(-origin), palette().brush(backgroundRole()));
     else
         --first;
     for (auto shape = first; shape != m_shapes.end(); ++shape) {
         if ((*shape)->shown() && (*shape)->geometry().intersects(area))
-            (*shape)->paint(painter);
+            (*shape)->paint(painter, origin);
     }
 }
 
@@ -102,9 +152,8 @@ void Surface::addBackdropControl(QWidget* control)
 
 void Surface::repaintArea(const QRect& area)
 {
-    if (area.isEmpty() || area == m_lastAsked)
+    if (area.isEmpty())
         return;
-    m_lastAsked = area;
     for (const QPointer<QWidget>& control : m_backdropControls) {
         if (!control || control->isHidden() || !control->testAttribute(Qt::WA_OpaquePaintEvent))
             continue;
@@ -119,8 +168,16 @@ void Surface::repaintArea(const QRect& area)
     update(area);
 }
 
+bool Surface::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        m_twipsPerPixel = 0;
+    return QWidget::event(event);
+}
+
 void Surface::resizeEvent(QResizeEvent* event)
 {
+    m_twipsPerPixel = 0;
     QWidget::resizeEvent(event);
     if (onResize)
         onResize();

@@ -191,6 +191,48 @@ private slots:
         QCOMPARE(shape->twips(), moved);
     }
 
+    void movedTogether_repaintOnlyThePixelsThatChange_data()
+    {
+        QTest::addColumn<QRect>("firstTo");
+        QTest::addColumn<QRect>("secondTo");
+        QTest::addColumn<QRegion>("repainted");
+        // The first lies on rows 10 to 109, the second on rows 110 to 119, as the two parts of
+        // the time ribbon do.
+        QTest::newRow("one leaves the rows the other takes")
+            << QRect(10, 10, 15, 97) << QRect(10, 107, 15, 13) << QRegion(10, 107, 15, 3);
+        QTest::newRow("one takes a row less than the other leaves")
+            << QRect(10, 10, 15, 97) << QRect(10, 108, 15, 12) << QRegion(10, 107, 15, 3);
+        QTest::newRow("apart, the rows between them unchanged")
+            << QRect(10, 10, 15, 99) << QRect(10, 110, 15, 11)
+            << (QRegion(10, 109, 15, 1) + QRegion(10, 120, 15, 1));
+        QTest::newRow("moved aside") << QRect(10, 10, 15, 100) << QRect(25, 110, 15, 10)
+                                     << QRegion(10, 110, 30, 10);
+    }
+
+    void movedTogether_repaintOnlyThePixelsThatChange()
+    {
+        QFETCH(QRect, firstTo);
+        QFETCH(QRect, secondTo);
+        QFETCH(QRegion, repainted);
+        Canvas canvas;
+        ui::Shape* first = canvas.surface().addShape(Qt::red);
+        first->moveTwips(twipsOf({10, 10, 15, 100}));
+        ui::Shape* second = canvas.surface().addShape(Qt::green);
+        second->moveTwips(twipsOf({10, 110, 15, 10}));
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas.window));
+        paintPending();
+
+        const PaintRecorder recorder(canvas.window);
+        canvas.surface().moveShapes({{first, twipsOf(firstTo)}, {second, twipsOf(secondTo)}});
+        paintPending();
+        QCOMPARE(recorder.painted(), canvas.inWindow(repainted));
+        QCOMPARE(first->geometry(), firstTo);
+        QCOMPARE(second->geometry(), secondTo);
+        const QImage drawn = canvas.surface().grab().toImage();
+        QCOMPARE(drawn.pixelColor(firstTo.bottomLeft()), QColor(Qt::red));
+        QCOMPARE(drawn.pixelColor(secondTo.topLeft()), QColor(Qt::green));
+    }
+
     void movedUnderATransparentLabel_showsOnTheScreenFromOnePaint()
     {
         Canvas canvas;
