@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace setup {
@@ -267,77 +269,114 @@ QString notANumber(Kind kind, QStringView text)
     }
 }
 
-// Edits (inserted, deleted or changed characters) that turn one text into the other, or
-// most + 1 when it takes more than most: only a near key counts, and a line of anything is
-// told from every key after a few characters.
-qsizetype editDistance(QStringView from, QStringView to, qsizetype most)
+// A key of the lesson with its number put in, as the words before the number, the number and
+// the words after it: a typed key is compared with every key, and writing each out cost more
+// than the comparison.
+struct KeyParts
 {
-    // What the two share at either end takes no edit.
-    while (!from.isEmpty() && !to.isEmpty() && from.front() == to.front()) {
-        from = from.sliced(1);
-        to = to.sliced(1);
-    }
-    while (!from.isEmpty() && !to.isEmpty() && from.back() == to.back()) {
-        from.chop(1);
-        to.chop(1);
-    }
-    // Two rows of the table, kept between calls: a line of anything is compared with every
-    // key, and allocating the rows for each comparison cost more than comparing. A path
-    // through a cell more than most off the diagonal costs more than most, so only the cells
-    // near it are worked out; those beyond hold far.
-    const qsizetype far = most + 1;
-    const std::size_t columns = static_cast<std::size_t>(to.size()) + 1;
-    thread_local std::vector<qsizetype> previous;
-    thread_local std::vector<qsizetype> current;
-    previous.assign(columns, far);
-    current.assign(columns, far);
-    for (std::size_t j = 0; j < columns && j < static_cast<std::size_t>(far); ++j)
-        previous[j] = static_cast<qsizetype>(j);
-    const char16_t* a = from.utf16();
-    const char16_t* b = to.utf16();
-    for (qsizetype i = 1; i <= from.size(); ++i) {
-        const std::size_t first = static_cast<std::size_t>(std::max<qsizetype>(1, i - most));
-        const std::size_t last = std::min(columns - 1, static_cast<std::size_t>(i + most));
-        current[first - 1] = first == 1 ? std::min(i, far) : far;
-        qsizetype least = current[first - 1];
-        for (std::size_t j = first; j <= last; ++j) {
-            const qsizetype change = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[j] = std::min(std::min(previous[j], current[j - 1]) + 1, change);
-            least = std::min(least, current[j]);
-        }
-        if (last + 1 < columns)
-            current[last + 1] = far;
-        std::swap(previous, current);
-        // No later row has a smaller distance than the least of this one.
-        if (least > most)
-            return far;
-    }
-    return std::min(previous.back(), far);
-}
+    std::array<QStringView, 3> parts;
 
-// The keys an unknown key with this number may have meant, and the most edits any of them
-// may be away to be offered.
-struct Candidates
-{
-    QString number;
-    QStringList keys;
-    qsizetype mostEdits = 2;
+    qsizetype size() const { return parts[0].size() + parts[1].size() + parts[2].size(); }
+    QString text() const { return parts[0] + parts[1] + parts[2]; }
 };
 
-// Made again only for another number: the unknown keys of a text mostly have the same one,
-// or none.
-const Candidates& candidatesFor(const QString& number)
+KeyParts keyParts(Kind kind, QStringView number)
 {
-    thread_local Candidates last;
-    if (!last.keys.isEmpty() && last.number == number)
-        return last;
-    last = {number, {}, 2};
-    for (const KindInfo& each : kKinds) {
-        const QString& pattern = keyPattern(each.kind);
-        last.keys.append(each.numbers ? pattern.arg(number) : pattern);
-        last.mostEdits = std::max(last.mostEdits, last.keys.last().size() / 3);
+    static const std::array<qsizetype, kKinds.size()> numberAt = [] {
+        std::array<qsizetype, kKinds.size()> found;
+        for (std::size_t i = 0; i < kKinds.size(); ++i)
+            found[i] = keyPattern(kKinds[i].kind).indexOf(QStringLiteral("%1"));
+        return found;
+    }();
+    const QStringView pattern = keyPattern(kind);
+    const qsizetype at = numberAt[static_cast<std::size_t>(kind)];
+    if (at < 0)
+        return {{pattern, {}, {}}};
+    return {{pattern.first(at), number, pattern.sliced(at + 2)}};
+}
+
+// The highest character of any key's words.
+char16_t highestInKeyWords()
+{
+    static const char16_t highest = [] {
+        char16_t found = 0;
+        for (const KindInfo& each : kKinds) {
+            for (const QChar c : keyPattern(each.kind))
+                found = std::max(found, c.unicode());
+        }
+        return found;
+    }();
+    return highest;
+}
+
+using Word = quint64;
+constexpr int kWordBits = std::numeric_limits<Word>::digits;
+
+// A typed key as bits, for editDistance: for every character up to the highest that a key
+// holds, where it stands in the typed key, a machine word of positions at a time. A character
+// above that highest is in no key, so it matches nothing.
+struct TypedKeyBits
+{
+    qsizetype length = 0;
+    std::size_t words = 0;
+    std::vector<Word> positions; // (character × words + word)
+};
+
+void setTypedKeyBits(TypedKeyBits& bits, QStringView typed, char16_t highest)
+{
+    bits.length = typed.size();
+    bits.words = static_cast<std::size_t>((typed.size() + kWordBits - 1) / kWordBits);
+    bits.positions.resize((std::size_t{highest} + 1) * bits.words);
+    std::memset(bits.positions.data(), 0, bits.positions.size() * sizeof(Word));
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const char16_t c = typed[i].unicode();
+        if (c <= highest)
+            bits.positions[c * bits.words + static_cast<std::size_t>(i / kWordBits)] |=
+                Word{1} << (i % kWordBits);
     }
-    return last;
+}
+
+// Edits (inserted, deleted or changed characters) that turn the typed key into the key, none
+// of whose characters is above the highest the bits were made for. The table of distances is
+// worked out a column at a time, one bit a row for each of the column's steps up and down
+// (Myers' bit-vector algorithm): a line of anything is compared with every key, and working
+// the table out cell by cell cost several comparisons a cell.
+qsizetype editDistance(const TypedKeyBits& typed, const KeyParts& key)
+{
+    // The first column counts up, one row a character of the typed key.
+    thread_local std::vector<Word> up;
+    thread_local std::vector<Word> down;
+    up.assign(typed.words, ~Word{0});
+    down.assign(typed.words, 0);
+    const int lastRow = static_cast<int>((typed.length + kWordBits - 1) % kWordBits);
+    qsizetype distance = typed.length;
+    for (const QStringView part : key.parts) {
+        for (const QChar c : part) {
+            const Word* matches = typed.positions.data() + c.unicode() * typed.words;
+            // The first row counts up too: each character of the key is one more edit. A word
+            // passes the step of its last row on to the next one.
+            Word stepUp = 1;
+            Word stepDown = 0;
+            for (std::size_t w = 0; w < typed.words; ++w) {
+                const Word vertical = matches[w] | down[w];
+                const Word match = matches[w] | stepDown;
+                const Word diagonal = (((match & up[w]) + up[w]) ^ up[w]) | match;
+                Word horizontalUp = down[w] | ~(diagonal | up[w]);
+                Word horizontalDown = up[w] & diagonal;
+                const int top = w + 1 < typed.words ? kWordBits - 1 : lastRow;
+                const Word outUp = (horizontalUp >> top) & 1;
+                const Word outDown = (horizontalDown >> top) & 1;
+                horizontalUp = (horizontalUp << 1) | stepUp;
+                horizontalDown = (horizontalDown << 1) | stepDown;
+                up[w] = horizontalDown | ~(vertical | horizontalUp);
+                down[w] = horizontalUp & vertical;
+                stepUp = outUp;
+                stepDown = outDown;
+            }
+            distance += static_cast<qsizetype>(stepUp) - static_cast<qsizetype>(stepDown);
+        }
+    }
+    return distance;
 }
 
 bool hasLatinLetter(const QString& text)
@@ -415,28 +454,34 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
 
     // Only an unknown key is compared with the known ones, and a key is offered only when
     // it is a few edits away (a third of its length at most). The distance is at least the
-    // difference in length, so a key that could not be offered, or could not come nearer than
-    // the nearest so far, is not compared: a long line of anything costs nothing.
-    const Candidates& candidates = candidatesFor(number);
-    const qsizetype mostEdits = candidates.mostEdits;
-    QString nearest;
-    qsizetype nearestDistance = std::numeric_limits<qsizetype>::max();
-    for (const QString& candidate : candidates.keys) {
-        const qsizetype lengthApart = std::abs(typed.size() - candidate.size());
-        if (lengthApart > mostEdits || lengthApart >= nearestDistance)
+    // difference in length, so a key that could not come nearer than the nearest so far, or
+    // near enough to be offered, is not compared: a long line of anything costs nothing.
+    std::array<KeyParts, kKinds.size()> candidates;
+    qsizetype mostEdits = 2;
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        candidates[i] = keyParts(kKinds[i].kind, number);
+        mostEdits = std::max(mostEdits, candidates[i].size() / 3);
+    }
+    char16_t highest = highestInKeyWords();
+    for (const QChar c : std::as_const(number))
+        highest = std::max(highest, c.unicode());
+    thread_local TypedKeyBits typedBits;
+    setTypedKeyBits(typedBits, typed, highest);
+    const KeyParts* nearest = nullptr;
+    qsizetype nearestDistance = mostEdits + 1;
+    for (const KeyParts& candidate : candidates) {
+        if (std::abs(typed.size() - candidate.size()) >= nearestDistance)
             continue;
-        // Only a key nearer than the nearest so far, and near enough to be offered, matters.
-        const qsizetype distance =
-            editDistance(typed, candidate, std::min(mostEdits, nearestDistance - 1));
+        const qsizetype distance = editDistance(typedBits, candidate);
         if (distance < nearestDistance) {
             nearestDistance = distance;
-            nearest = candidate;
+            nearest = &candidate;
         }
     }
 
     QString problem = QStringLiteral("непознат ключ „%1“").arg(typed);
-    if (nearestDistance <= std::max<qsizetype>(2, nearest.size() / 3))
-        problem += QStringLiteral("; може би „%1“?").arg(nearest);
+    if (nearest && nearestDistance <= std::max<qsizetype>(2, nearest->size() / 3))
+        problem += QStringLiteral("; може би „%1“?").arg(nearest->text());
     if (hasLatinLetter(typed))
         problem += QStringLiteral("; в ключа има латински букви, а ключовете се пишат на кирилица");
     return {std::nullopt, problem};
