@@ -277,7 +277,6 @@ struct KeyParts
     std::array<QStringView, 3> parts;
 
     qsizetype size() const { return parts[0].size() + parts[1].size() + parts[2].size(); }
-    QString text() const { return parts[0] + parts[1] + parts[2]; }
 };
 
 KeyParts keyParts(Kind kind, QStringView number)
@@ -426,19 +425,22 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
 {
     const QString typed = key.simplified().toLower();
     // The number of a numbered key (its first run of ASCII digits) is kept aside so that the
-    // key's words can be compared.
-    QString words = typed;
-    QString number = QStringLiteral("N");
-    if (const auto first = std::find_if(typed.begin(), typed.end(), isAsciiDigit);
-        first != typed.end()) {
-        const auto end = std::find_if_not(first, typed.end(), isAsciiDigit);
-        const qsizetype start = first - typed.begin();
-        number = typed.mid(start, end - first);
-        words.replace(start, end - first, QStringLiteral("%1"));
-    }
+    // key's words can be compared; a key without one is compared with the keys as if it had
+    // the number N.
+    const auto first = std::find_if(typed.begin(), typed.end(), isAsciiDigit);
+    const auto end = std::find_if_not(first, typed.end(), isAsciiDigit);
+    const bool hasNumber = first != end;
+    const QStringView number = hasNumber ? QStringView(first, end) : QStringView(u"N");
+    std::array<KeyParts, kKinds.size()> candidates;
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        candidates[i] = keyParts(kKinds[i].kind, number);
 
-    for (const KindInfo& each : kKinds) {
-        if (words != keyPattern(each.kind))
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        const KindInfo& each = kKinds[i];
+        const KeyParts& parts = candidates[i];
+        if ((each.numbers != nullptr) != hasNumber ||
+            parts.parts[0] != QStringView(typed.begin(), first) ||
+            parts.parts[2] != QStringView(end, typed.end()))
             continue;
         if (!each.numbers)
             return {Setting{each.kind}, {}};
@@ -456,14 +458,11 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
     // it is a few edits away (a third of its length at most). The distance is at least the
     // difference in length, so a key that could not come nearer than the nearest so far, or
     // near enough to be offered, is not compared: a long line of anything costs nothing.
-    std::array<KeyParts, kKinds.size()> candidates;
     qsizetype mostEdits = 2;
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        candidates[i] = keyParts(kKinds[i].kind, number);
-        mostEdits = std::max(mostEdits, candidates[i].size() / 3);
-    }
+    for (const KeyParts& candidate : candidates)
+        mostEdits = std::max(mostEdits, candidate.size() / 3);
     char16_t highest = highestInKeyWords();
-    for (const QChar c : std::as_const(number))
+    for (const QChar c : number)
         highest = std::max(highest, c.unicode());
     thread_local TypedKeyBits typedBits;
     setTypedKeyBits(typedBits, typed, highest);
@@ -479,9 +478,15 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
         }
     }
 
-    QString problem = QStringLiteral("непознат ключ „%1“").arg(typed);
+    // Written into one string, with room for the key twice and both notes: nearly every line
+    // of a text of anything is an unknown key.
+    constexpr qsizetype kRoomForNotes = 128;
+    QString problem;
+    problem.reserve(2 * typed.size() + kRoomForNotes);
+    problem += QStringLiteral("непознат ключ „") + typed + QStringLiteral("“");
     if (nearest && nearestDistance <= std::max<qsizetype>(2, nearest->size() / 3))
-        problem += QStringLiteral("; може би „%1“?").arg(nearest->text());
+        problem += QStringLiteral("; може би „") + nearest->parts[0] + nearest->parts[1] +
+                   nearest->parts[2] + QStringLiteral("“?");
     if (hasLatinLetter(typed))
         problem += QStringLiteral("; в ключа има латински букви, а ключовете се пишат на кирилица");
     return {std::nullopt, problem};
