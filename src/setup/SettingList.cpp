@@ -281,17 +281,21 @@ struct KeyParts
 
 KeyParts keyParts(Kind kind, QStringView number)
 {
-    static const std::array<qsizetype, kKinds.size()> numberAt = [] {
-        std::array<qsizetype, kKinds.size()> found;
-        for (std::size_t i = 0; i < kKinds.size(); ++i)
-            found[i] = keyPattern(kKinds[i].kind).indexOf(QStringLiteral("%1"));
-        return found;
+    // The words of each kind's key, split where its number goes; taken apart once.
+    static const std::array<KeyParts, kKinds.size()> words = [] {
+        std::array<KeyParts, kKinds.size()> split;
+        for (std::size_t i = 0; i < kKinds.size(); ++i) {
+            const QStringView pattern = keyPattern(kKinds[i].kind);
+            const qsizetype at = pattern.indexOf(u"%1");
+            split[i] = at < 0 ? KeyParts{{pattern, {}, {}}}
+                              : KeyParts{{pattern.first(at), {}, pattern.sliced(at + 2)}};
+        }
+        return split;
     }();
-    const QStringView pattern = keyPattern(kind);
-    const qsizetype at = numberAt[static_cast<std::size_t>(kind)];
-    if (at < 0)
-        return {{pattern, {}, {}}};
-    return {{pattern.first(at), number, pattern.sliced(at + 2)}};
+    KeyParts parts = words[static_cast<std::size_t>(kind)];
+    if (info(kind).numbers)
+        parts.parts[1] = number;
+    return parts;
 }
 
 // The highest character of any key's words.

@@ -120,6 +120,9 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
             report(line, QStringLiteral("%1: %2").arg(name, problem));
     }
 
+    // The problems of the lines are in line order already; those of the values come in the
+    // order of the settings and are merged in.
+    const qsizetype ofLines = parsed.problems.size();
     for (const SettingProblem& each : checkSettings(parsed.records, facts)) {
         const qsizetype index = layout->indexOf(each.setting);
         const QString& name = layout->key(index);
@@ -130,13 +133,15 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
                                         .arg(name, valueText(facts.defaults, each.setting));
         parsed.problems.append({place, each.reason, each.lessonRefuses, line});
     }
-    std::stable_sort(parsed.problems.begin(), parsed.problems.end(),
-                     [](const Problem& a, const Problem& b) {
-                         const auto order = [](int line) {
-                             return line > 0 ? line : std::numeric_limits<int>::max();
-                         };
-                         return order(a.line) < order(b.line);
-                     });
+    const auto byLine = [](const Problem& a, const Problem& b) {
+        const auto order = [](int line) {
+            return line > 0 ? line : std::numeric_limits<int>::max();
+        };
+        return order(a.line) < order(b.line);
+    };
+    const auto values = parsed.problems.begin() + ofLines;
+    std::stable_sort(values, parsed.problems.end(), byLine);
+    std::inplace_merge(parsed.problems.begin(), values, parsed.problems.end(), byLine);
     return parsed;
 }
 
