@@ -339,44 +339,78 @@ void setTypedKeyBits(TypedKeyBits& bits, QStringView typed, char16_t highest)
     }
 }
 
+// Steps between neighbouring cells of the table of edits, as bits: up (+1) and down (-1).
+struct Steps
+{
+    Word up = 0;
+    Word down = 0;
+};
+
+// The next column of a word of rows of the table (Myers' bit-vector algorithm): the rows'
+// vertical steps are worked out from those of the column before, the rows whose character
+// matches the key's, and the horizontal step into the word's first row. Returns the
+// horizontal step out of its last row.
+Steps nextColumn(Steps& vertical, Word matches, Steps entering, int lastRow)
+{
+    const Word across = matches | vertical.down;
+    const Word match = matches | entering.down;
+    const Word diagonal = (((match & vertical.up) + vertical.up) ^ vertical.up) | match;
+    const Word up = vertical.down | ~(diagonal | vertical.up);
+    const Word down = vertical.up & diagonal;
+    const Steps leaving{(up >> lastRow) & 1, (down >> lastRow) & 1};
+    const Word upBelow = (up << 1) | entering.up;
+    const Word downBelow = (down << 1) | entering.down;
+    vertical = {downBelow | ~(across | upBelow), upBelow & across};
+    return leaving;
+}
+
+// The first row of the table counts up, each character of the key one more edit, and so
+// does the first column, each character of the typed key one more.
+constexpr Steps kFirstRow{1, 0};
+constexpr Steps kFirstColumn{~Word{0}, 0};
+
+// editDistance for a typed key longer than a word: its table is worked out a word of rows
+// after the other, each taking the steps along the row above it from the word before.
+qsizetype editDistanceByWords(const TypedKeyBits& typed, const KeyParts& key)
+{
+    thread_local std::vector<Steps> row;
+    row.assign(static_cast<std::size_t>(key.size()), kFirstRow);
+    qsizetype distance = 0;
+    for (std::size_t w = 0; w < typed.words; ++w) {
+        const qsizetype firstRow = static_cast<qsizetype>(w) * kWordBits;
+        const int rows = static_cast<int>(std::min<qsizetype>(typed.length - firstRow, kWordBits));
+        Steps vertical = kFirstColumn;
+        distance = firstRow + rows;
+        auto step = row.begin();
+        for (const QStringView part : key.parts) {
+            for (const QChar c : part) {
+                *step = nextColumn(vertical, typed.positions[c.unicode() * typed.words + w], *step,
+                                   rows - 1);
+                distance += static_cast<qsizetype>(step->up) - static_cast<qsizetype>(step->down);
+                ++step;
+            }
+        }
+    }
+    return distance;
+}
+
 // Edits (inserted, deleted or changed characters) that turn the typed key into the key, none
 // of whose characters is above the highest the bits were made for. The table of distances is
-// worked out a column at a time, one bit a row for each of the column's steps up and down
-// (Myers' bit-vector algorithm): a line of anything is compared with every key, and working
-// the table out cell by cell cost several comparisons a cell.
+// worked out a column at a time, as bits: a line of anything is compared with every key, and
+// working the table out cell by cell cost several comparisons a cell.
 qsizetype editDistance(const TypedKeyBits& typed, const KeyParts& key)
 {
-    // The first column counts up, one row a character of the typed key.
-    thread_local std::vector<Word> up;
-    thread_local std::vector<Word> down;
-    up.assign(typed.words, ~Word{0});
-    down.assign(typed.words, 0);
-    const int lastRow = static_cast<int>((typed.length + kWordBits - 1) % kWordBits);
+    if (typed.length == 0)
+        return key.size();
+    if (typed.words > 1)
+        return editDistanceByWords(typed, key);
+    const int lastRow = static_cast<int>(typed.length - 1);
+    Steps vertical = kFirstColumn;
     qsizetype distance = typed.length;
     for (const QStringView part : key.parts) {
         for (const QChar c : part) {
-            const Word* matches = typed.positions.data() + c.unicode() * typed.words;
-            // The first row counts up too: each character of the key is one more edit. A word
-            // passes the step of its last row on to the next one.
-            Word stepUp = 1;
-            Word stepDown = 0;
-            for (std::size_t w = 0; w < typed.words; ++w) {
-                const Word vertical = matches[w] | down[w];
-                const Word match = matches[w] | stepDown;
-                const Word diagonal = (((match & up[w]) + up[w]) ^ up[w]) | match;
-                Word horizontalUp = down[w] | ~(diagonal | up[w]);
-                Word horizontalDown = up[w] & diagonal;
-                const int top = w + 1 < typed.words ? kWordBits - 1 : lastRow;
-                const Word outUp = (horizontalUp >> top) & 1;
-                const Word outDown = (horizontalDown >> top) & 1;
-                horizontalUp = (horizontalUp << 1) | stepUp;
-                horizontalDown = (horizontalDown << 1) | stepDown;
-                up[w] = horizontalDown | ~(vertical | horizontalUp);
-                down[w] = horizontalUp & vertical;
-                stepUp = outUp;
-                stepDown = outDown;
-            }
-            distance += static_cast<qsizetype>(stepUp) - static_cast<qsizetype>(stepDown);
+            const Steps out = nextColumn(vertical, typed.positions[c.unicode()], kFirstRow, lastRow);
+            distance += static_cast<qsizetype>(out.up) - static_cast<qsizetype>(out.down);
         }
     }
     return distance;
@@ -569,7 +603,9 @@ QString storeValue(QStringView text, const Setting& setting, ConfigRecords& reco
 ConfigRecords carriedRecords(const ConfigRecords& records, const LessonFacts& facts)
 {
     ConfigRecords carried{};
-    for (const Setting& setting : settingList(facts)) {
+    // Const: walking a list that shares its items would copy them first.
+    const QList<Setting> settings = settingList(facts);
+    for (const Setting& setting : settings) {
         // A whole number comes back from its text as it was, so it is copied; the others go
         // through their text, which not every code or date survives.
         if (isWholeNumber(setting.kind))
