@@ -53,9 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The lesson takes the file written from the text exactly when the tool finds nothing in
     // the text that the lesson refuses.
     const QByteArray file = settings::writeConfigFile(parsed.records);
-    content::LessonContent lesson = fuzz::builtInLesson();
-    const bool accepted =
-        settings::applyLessonConfig(lesson, file).result == settings::ConfigResult::Applied;
+    const bool accepted = settings::checkLessonConfig(fuzz::builtInLesson(), file) ==
+                          settings::ConfigResult::Applied;
     const bool toolRefuses =
         std::any_of(parsed.problems.begin(), parsed.problems.end(),
                     [](const setup::Problem& problem) { return problem.lessonRefuses; });

@@ -41,9 +41,10 @@ void ClassCheck::start(ClassWork& work)
         QMetaObject::invokeMethod(this, &ClassCheck::finished, Qt::QueuedConnection);
         return;
     }
-    for (const auto& [task, number] : queue) {
-        const QString source = task->text;
-        m_pool.start([this, task, number, source] {
+    for (const auto& [queuedTask, queuedNumber] : queue) {
+        const QString source = queuedTask->text;
+        // Named captures: clang before 16 cannot capture a structured binding.
+        m_pool.start([this, task = queuedTask, number = queuedNumber, source] {
             const Verdict verdict = m_judge.judge(number, source);
             QMetaObject::invokeMethod(
                 this, [this, task, number, verdict] { judged(task, number, verdict); },

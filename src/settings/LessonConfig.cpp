@@ -118,23 +118,31 @@ ConfigOutcome LoadLessonConfig(content::LessonContent& lesson, const QString& di
                                                                     : QByteArray());
 }
 
-ConfigOutcome applyLessonConfig(content::LessonContent& lesson, const QByteArray& bytes)
+ConfigResult checkLessonConfig(const content::LessonContent& lesson, const QByteArray& bytes)
 {
     if (bytes.size() != kConfigFileSize)
-        return refused(ConfigResult::WrongSize);
+        return ConfigResult::WrongSize;
 
     // The code comes first: another lesson's file need not fit this lesson's counts, and
     // the teacher must hear that it belongs to another lesson.
     const ConfigRecord identity = readConfigRecord(bytes, kLimitsRecord);
     if (identity.Text[0] > kTextCapacity)
-        return refused(ConfigResult::OutOfLimits);
-    const QString code = DecodeConfigText(identity);
-    if (code != lesson.lessonCode()) {
-        lesson.List_Ur[3].setItem(kServiceCode, code);
-        return refused(ConfigResult::WrongLessonCode);
-    }
+        return ConfigResult::OutOfLimits;
+    if (DecodeConfigText(identity) != lesson.lessonCode())
+        return ConfigResult::WrongLessonCode;
     if (!withinLimits(lesson, bytes))
-        return refused(ConfigResult::OutOfLimits);
+        return ConfigResult::OutOfLimits;
+    return ConfigResult::Applied;
+}
+
+ConfigOutcome applyLessonConfig(content::LessonContent& lesson, const QByteArray& bytes)
+{
+    const ConfigResult result = checkLessonConfig(lesson, bytes);
+    if (result == ConfigResult::WrongLessonCode)
+        lesson.List_Ur[3].setItem(kServiceCode,
+                                  DecodeConfigText(readConfigRecord(bytes, kLimitsRecord)));
+    if (result != ConfigResult::Applied)
+        return refused(result);
 
     for (int k = 1; k <= kRecordCount; ++k)
         ApplyConfigRecord(lesson, readConfigRecord(bytes, k), k);

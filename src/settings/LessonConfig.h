@@ -23,6 +23,10 @@ QString configFileName(const content::LessonContent& lesson);
 // lesson code in the service list for the teacher to see.
 ConfigOutcome LoadLessonConfig(content::LessonContent& lesson, const QString& directory);
 
+// Whether the lesson takes the bytes of a configuration file (Applied), or why it refuses
+// them; changes nothing.
+ConfigResult checkLessonConfig(const content::LessonContent& lesson, const QByteArray& bytes);
+
 // Checks and applies the bytes of a configuration file, as LoadLessonConfig does the file's.
 ConfigOutcome applyLessonConfig(content::LessonContent& lesson, const QByteArray& bytes);
 

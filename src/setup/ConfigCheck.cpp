@@ -116,7 +116,9 @@ QString describe(const Problem& problem)
 QList<SettingProblem> checkSettings(const ConfigRecords& records, const LessonFacts& facts)
 {
     QList<SettingProblem> problems;
-    for (const Setting& setting : settingList(facts)) {
+    // Const: walking a list that shares its items would copy them first.
+    const QList<Setting> settings = settingList(facts);
+    for (const Setting& setting : settings) {
         const auto report = [&](bool refuses, const QString& reason) {
             problems.append({setting, reason, refuses});
         };

@@ -18,6 +18,13 @@ struct Problem
     int line = 0;               // the line of a settings text; 0 when there is none
 };
 
+} // namespace setup
+
+// Moved in memory as a whole when a list of problems grows.
+Q_DECLARE_TYPEINFO(setup::Problem, Q_RELOCATABLE_TYPE);
+
+namespace setup {
+
 // The problem in one line for the teacher.
 QString describe(const Problem& problem);
 

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace setup {
@@ -267,77 +269,151 @@ QString notANumber(Kind kind, QStringView text)
     }
 }
 
-// Edits (inserted, deleted or changed characters) that turn one text into the other, or
-// most + 1 when it takes more than most: only a near key counts, and a line of anything is
-// told from every key after a few characters.
-qsizetype editDistance(QStringView from, QStringView to, qsizetype most)
+// A key of the lesson with its number put in, as the words before the number, the number and
+// the words after it: a typed key is compared with every key, and writing each out cost more
+// than the comparison.
+struct KeyParts
 {
-    // What the two share at either end takes no edit.
-    while (!from.isEmpty() && !to.isEmpty() && from.front() == to.front()) {
-        from = from.sliced(1);
-        to = to.sliced(1);
-    }
-    while (!from.isEmpty() && !to.isEmpty() && from.back() == to.back()) {
-        from.chop(1);
-        to.chop(1);
-    }
-    // Two rows of the table, kept between calls: a line of anything is compared with every
-    // key, and allocating the rows for each comparison cost more than comparing. A path
-    // through a cell more than most off the diagonal costs more than most, so only the cells
-    // near it are worked out; those beyond hold far.
-    const qsizetype far = most + 1;
-    const std::size_t columns = static_cast<std::size_t>(to.size()) + 1;
-    thread_local std::vector<qsizetype> previous;
-    thread_local std::vector<qsizetype> current;
-    previous.assign(columns, far);
-    current.assign(columns, far);
-    for (std::size_t j = 0; j < columns && j < static_cast<std::size_t>(far); ++j)
-        previous[j] = static_cast<qsizetype>(j);
-    const char16_t* a = from.utf16();
-    const char16_t* b = to.utf16();
-    for (qsizetype i = 1; i <= from.size(); ++i) {
-        const std::size_t first = static_cast<std::size_t>(std::max<qsizetype>(1, i - most));
-        const std::size_t last = std::min(columns - 1, static_cast<std::size_t>(i + most));
-        current[first - 1] = first == 1 ? std::min(i, far) : far;
-        qsizetype least = current[first - 1];
-        for (std::size_t j = first; j <= last; ++j) {
-            const qsizetype change = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[j] = std::min(std::min(previous[j], current[j - 1]) + 1, change);
-            least = std::min(least, current[j]);
-        }
-        if (last + 1 < columns)
-            current[last + 1] = far;
-        std::swap(previous, current);
-        // No later row has a smaller distance than the least of this one.
-        if (least > most)
-            return far;
-    }
-    return std::min(previous.back(), far);
-}
+    std::array<QStringView, 3> parts;
 
-// The keys an unknown key with this number may have meant, and the most edits any of them
-// may be away to be offered.
-struct Candidates
-{
-    QString number;
-    QStringList keys;
-    qsizetype mostEdits = 2;
+    qsizetype size() const { return parts[0].size() + parts[1].size() + parts[2].size(); }
 };
 
-// Made again only for another number: the unknown keys of a text mostly have the same one,
-// or none.
-const Candidates& candidatesFor(const QString& number)
+KeyParts keyParts(Kind kind, QStringView number)
 {
-    thread_local Candidates last;
-    if (!last.keys.isEmpty() && last.number == number)
-        return last;
-    last = {number, {}, 2};
-    for (const KindInfo& each : kKinds) {
-        const QString& pattern = keyPattern(each.kind);
-        last.keys.append(each.numbers ? pattern.arg(number) : pattern);
-        last.mostEdits = std::max(last.mostEdits, last.keys.last().size() / 3);
+    // The words of each kind's key, split where its number goes; taken apart once.
+    static const std::array<KeyParts, kKinds.size()> words = [] {
+        std::array<KeyParts, kKinds.size()> split;
+        for (std::size_t i = 0; i < kKinds.size(); ++i) {
+            const QStringView pattern = keyPattern(kKinds[i].kind);
+            const qsizetype at = pattern.indexOf(u"%1");
+            split[i] = at < 0 ? KeyParts{{pattern, {}, {}}}
+                              : KeyParts{{pattern.first(at), {}, pattern.sliced(at + 2)}};
+        }
+        return split;
+    }();
+    KeyParts parts = words[static_cast<std::size_t>(kind)];
+    if (info(kind).numbers)
+        parts.parts[1] = number;
+    return parts;
+}
+
+// The highest character of any key's words.
+char16_t highestInKeyWords()
+{
+    static const char16_t highest = [] {
+        char16_t found = 0;
+        for (const KindInfo& each : kKinds) {
+            for (const QChar c : keyPattern(each.kind))
+                found = std::max(found, c.unicode());
+        }
+        return found;
+    }();
+    return highest;
+}
+
+using Word = quint64;
+constexpr int kWordBits = std::numeric_limits<Word>::digits;
+
+// A typed key as bits, for editDistance: for every character up to the highest that a key
+// holds, where it stands in the typed key, a machine word of positions at a time. A character
+// above that highest is in no key, so it matches nothing.
+struct TypedKeyBits
+{
+    qsizetype length = 0;
+    std::size_t words = 0;
+    std::vector<Word> positions; // (character × words + word)
+};
+
+void setTypedKeyBits(TypedKeyBits& bits, QStringView typed, char16_t highest)
+{
+    bits.length = typed.size();
+    bits.words = static_cast<std::size_t>((typed.size() + kWordBits - 1) / kWordBits);
+    bits.positions.resize((std::size_t{highest} + 1) * bits.words);
+    std::memset(bits.positions.data(), 0, bits.positions.size() * sizeof(Word));
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const char16_t c = typed[i].unicode();
+        if (c <= highest)
+            bits.positions[c * bits.words + static_cast<std::size_t>(i / kWordBits)] |=
+                Word{1} << (i % kWordBits);
     }
-    return last;
+}
+
+// Steps between neighbouring cells of the table of edits, as bits: up (+1) and down (-1).
+struct Steps
+{
+    Word up = 0;
+    Word down = 0;
+};
+
+// The next column of a word of rows of the table (Myers' bit-vector algorithm): the rows'
+// vertical steps are worked out from those of the column before, the rows whose character
+// matches the key's, and the horizontal step into the word's first row. Returns the
+// horizontal step out of its last row.
+Steps nextColumn(Steps& vertical, Word matches, Steps entering, int lastRow)
+{
+    const Word across = matches | vertical.down;
+    const Word match = matches | entering.down;
+    const Word diagonal = (((match & vertical.up) + vertical.up) ^ vertical.up) | match;
+    const Word up = vertical.down | ~(diagonal | vertical.up);
+    const Word down = vertical.up & diagonal;
+    const Steps leaving{(up >> lastRow) & 1, (down >> lastRow) & 1};
+    const Word upBelow = (up << 1) | entering.up;
+    const Word downBelow = (down << 1) | entering.down;
+    vertical = {downBelow | ~(across | upBelow), upBelow & across};
+    return leaving;
+}
+
+// The first row of the table counts up, each character of the key one more edit, and so
+// does the first column, each character of the typed key one more.
+constexpr Steps kFirstRow{1, 0};
+constexpr Steps kFirstColumn{~Word{0}, 0};
+
+// editDistance for a typed key longer than a word: its table is worked out a word of rows
+// after the other, each taking the steps along the row above it from the word before.
+qsizetype editDistanceByWords(const TypedKeyBits& typed, const KeyParts& key)
+{
+    thread_local std::vector<Steps> row;
+    row.assign(static_cast<std::size_t>(key.size()), kFirstRow);
+    qsizetype distance = 0;
+    for (std::size_t w = 0; w < typed.words; ++w) {
+        const qsizetype firstRow = static_cast<qsizetype>(w) * kWordBits;
+        const int rows = static_cast<int>(std::min<qsizetype>(typed.length - firstRow, kWordBits));
+        Steps vertical = kFirstColumn;
+        distance = firstRow + rows;
+        auto step = row.begin();
+        for (const QStringView part : key.parts) {
+            for (const QChar c : part) {
+                *step = nextColumn(vertical, typed.positions[c.unicode() * typed.words + w], *step,
+                                   rows - 1);
+                distance += static_cast<qsizetype>(step->up) - static_cast<qsizetype>(step->down);
+                ++step;
+            }
+        }
+    }
+    return distance;
+}
+
+// Edits (inserted, deleted or changed characters) that turn the typed key into the key, none
+// of whose characters is above the highest the bits were made for. The table of distances is
+// worked out a column at a time, as bits: a line of anything is compared with every key, and
+// working the table out cell by cell cost several comparisons a cell.
+qsizetype editDistance(const TypedKeyBits& typed, const KeyParts& key)
+{
+    if (typed.length == 0)
+        return key.size();
+    if (typed.words > 1)
+        return editDistanceByWords(typed, key);
+    const int lastRow = static_cast<int>(typed.length - 1);
+    Steps vertical = kFirstColumn;
+    qsizetype distance = typed.length;
+    for (const QStringView part : key.parts) {
+        for (const QChar c : part) {
+            const Steps out = nextColumn(vertical, typed.positions[c.unicode()], kFirstRow, lastRow);
+            distance += static_cast<qsizetype>(out.up) - static_cast<qsizetype>(out.down);
+        }
+    }
+    return distance;
 }
 
 bool hasLatinLetter(const QString& text)
@@ -387,19 +463,22 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
 {
     const QString typed = key.simplified().toLower();
     // The number of a numbered key (its first run of ASCII digits) is kept aside so that the
-    // key's words can be compared.
-    QString words = typed;
-    QString number = QStringLiteral("N");
-    if (const auto first = std::find_if(typed.begin(), typed.end(), isAsciiDigit);
-        first != typed.end()) {
-        const auto end = std::find_if_not(first, typed.end(), isAsciiDigit);
-        const qsizetype start = first - typed.begin();
-        number = typed.mid(start, end - first);
-        words.replace(start, end - first, QStringLiteral("%1"));
-    }
+    // key's words can be compared; a key without one is compared with the keys as if it had
+    // the number N.
+    const auto first = std::find_if(typed.begin(), typed.end(), isAsciiDigit);
+    const auto end = std::find_if_not(first, typed.end(), isAsciiDigit);
+    const bool hasNumber = first != end;
+    const QStringView number = hasNumber ? QStringView(first, end) : QStringView(u"N");
+    std::array<KeyParts, kKinds.size()> candidates;
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        candidates[i] = keyParts(kKinds[i].kind, number);
 
-    for (const KindInfo& each : kKinds) {
-        if (words != keyPattern(each.kind))
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        const KindInfo& each = kKinds[i];
+        const KeyParts& parts = candidates[i];
+        if ((each.numbers != nullptr) != hasNumber ||
+            parts.parts[0] != QStringView(typed.begin(), first) ||
+            parts.parts[2] != QStringView(end, typed.end()))
             continue;
         if (!each.numbers)
             return {Setting{each.kind}, {}};
@@ -415,28 +494,37 @@ KeyLookup findSetting(const QString& key, const LessonFacts& facts)
 
     // Only an unknown key is compared with the known ones, and a key is offered only when
     // it is a few edits away (a third of its length at most). The distance is at least the
-    // difference in length, so a key that could not be offered, or could not come nearer than
-    // the nearest so far, is not compared: a long line of anything costs nothing.
-    const Candidates& candidates = candidatesFor(number);
-    const qsizetype mostEdits = candidates.mostEdits;
-    QString nearest;
-    qsizetype nearestDistance = std::numeric_limits<qsizetype>::max();
-    for (const QString& candidate : candidates.keys) {
-        const qsizetype lengthApart = std::abs(typed.size() - candidate.size());
-        if (lengthApart > mostEdits || lengthApart >= nearestDistance)
+    // difference in length, so a key that could not come nearer than the nearest so far, or
+    // near enough to be offered, is not compared: a long line of anything costs nothing.
+    qsizetype mostEdits = 2;
+    for (const KeyParts& candidate : candidates)
+        mostEdits = std::max(mostEdits, candidate.size() / 3);
+    char16_t highest = highestInKeyWords();
+    for (const QChar c : number)
+        highest = std::max(highest, c.unicode());
+    thread_local TypedKeyBits typedBits;
+    setTypedKeyBits(typedBits, typed, highest);
+    const KeyParts* nearest = nullptr;
+    qsizetype nearestDistance = mostEdits + 1;
+    for (const KeyParts& candidate : candidates) {
+        if (std::abs(typed.size() - candidate.size()) >= nearestDistance)
             continue;
-        // Only a key nearer than the nearest so far, and near enough to be offered, matters.
-        const qsizetype distance =
-            editDistance(typed, candidate, std::min(mostEdits, nearestDistance - 1));
+        const qsizetype distance = editDistance(typedBits, candidate);
         if (distance < nearestDistance) {
             nearestDistance = distance;
-            nearest = candidate;
+            nearest = &candidate;
         }
     }
 
-    QString problem = QStringLiteral("непознат ключ „%1“").arg(typed);
-    if (nearestDistance <= std::max<qsizetype>(2, nearest.size() / 3))
-        problem += QStringLiteral("; може би „%1“?").arg(nearest);
+    // Written into one string, with room for the key twice and both notes: nearly every line
+    // of a text of anything is an unknown key.
+    constexpr qsizetype kRoomForNotes = 128;
+    QString problem;
+    problem.reserve(2 * typed.size() + kRoomForNotes);
+    problem += QStringLiteral("непознат ключ „") + typed + QStringLiteral("“");
+    if (nearest && nearestDistance <= std::max<qsizetype>(2, nearest->size() / 3))
+        problem += QStringLiteral("; може би „") + nearest->parts[0] + nearest->parts[1] +
+                   nearest->parts[2] + QStringLiteral("“?");
     if (hasLatinLetter(typed))
         problem += QStringLiteral("; в ключа има латински букви, а ключовете се пишат на кирилица");
     return {std::nullopt, problem};
@@ -515,7 +603,9 @@ QString storeValue(QStringView text, const Setting& setting, ConfigRecords& reco
 ConfigRecords carriedRecords(const ConfigRecords& records, const LessonFacts& facts)
 {
     ConfigRecords carried{};
-    for (const Setting& setting : settingList(facts)) {
+    // Const: walking a list that shares its items would copy them first.
+    const QList<Setting> settings = settingList(facts);
+    for (const Setting& setting : settings) {
         // A whole number comes back from its text as it was, so it is copied; the others go
         // through their text, which not every code or date survives.
         if (isWholeNumber(setting.kind))

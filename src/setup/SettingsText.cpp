@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -14,6 +16,15 @@ namespace {
 
 // The most characters of an unknown key that a problem quotes, the ellipsis included.
 constexpr qsizetype kLongestQuotedKey = 40;
+
+// "ред 12", the place of a problem of the line, made in one piece: a text of anything may
+// have a problem on every line.
+QString linePlace(int line)
+{
+    std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
+    const auto written = std::to_chars(digits.begin(), digits.end(), line);
+    return QStringLiteral("ред ") + QLatin1StringView(digits.data(), written.ptr);
+}
 
 } // namespace
 
@@ -38,7 +49,7 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
 {
     ParsedSettings parsed{facts.defaults, {}};
     const auto report = [&parsed](int line, const QString& reason) {
-        parsed.problems.append({QStringLiteral("ред %1").arg(line), reason, false, line});
+        parsed.problems.append({linePlace(line), reason, false, line});
     };
     const std::shared_ptr<const SettingsLayout> layout = settingsLayout(facts);
     // The line of each setting in the text; 0 while it has none.
@@ -99,8 +110,7 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
         int& firstLine = lineOf[static_cast<std::size_t>(index)];
         if (firstLine > 0) {
             report(line, QStringLiteral("„%1“ е зададен за втори път (първо на ред %2)")
-                             .arg(name)
-                             .arg(firstLine));
+                             .arg(name, QString::number(firstLine)));
             continue;
         }
         firstLine = line;
@@ -110,6 +120,9 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
             report(line, QStringLiteral("%1: %2").arg(name, problem));
     }
 
+    // The problems of the lines are in line order already; those of the values come in the
+    // order of the settings and are merged in.
+    const qsizetype ofLines = parsed.problems.size();
     for (const SettingProblem& each : checkSettings(parsed.records, facts)) {
         const qsizetype index = layout->indexOf(each.setting);
         const QString& name = layout->key(index);
@@ -120,13 +133,15 @@ ParsedSettings parseSettingsText(const QByteArray& text, const LessonFacts& fact
                                         .arg(name, valueText(facts.defaults, each.setting));
         parsed.problems.append({place, each.reason, each.lessonRefuses, line});
     }
-    std::stable_sort(parsed.problems.begin(), parsed.problems.end(),
-                     [](const Problem& a, const Problem& b) {
-                         const auto order = [](int line) {
-                             return line > 0 ? line : std::numeric_limits<int>::max();
-                         };
-                         return order(a.line) < order(b.line);
-                     });
+    const auto byLine = [](const Problem& a, const Problem& b) {
+        const auto order = [](int line) {
+            return line > 0 ? line : std::numeric_limits<int>::max();
+        };
+        return order(a.line) < order(b.line);
+    };
+    const auto values = parsed.problems.begin() + ofLines;
+    std::stable_sort(values, parsed.problems.end(), byLine);
+    std::inplace_merge(parsed.problems.begin(), values, parsed.problems.end(), byLine);
     return parsed;
 }
 

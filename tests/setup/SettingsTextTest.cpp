@@ -271,6 +271,51 @@ private slots:
             << QList<int>{2, 3, 4, 0} << "ред 2";
     }
 
+    void nearKeyOffered_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("offered"); // empty when no key is near enough
+        QTest::newRow("a letter changed") << QStringLiteral("флак 10") << QStringLiteral("флаг 10");
+        QTest::newRow("letters swapped")
+            << QStringLiteral("задача 3 нвио") << QStringLiteral("задача 3 ниво");
+        QTest::newRow("a word left out")
+            << QStringLiteral("задачи урока") << QStringLiteral("задачи в урока");
+        QTest::newRow("a letter added to a short key")
+            << QStringLiteral("кодд") << QStringLiteral("код");
+        QTest::newRow("no number where one belongs")
+            << QStringLiteral("точка четене") << QStringLiteral("точка N четене");
+        QTest::newRow("nothing alike") << QStringLiteral("продължителност") << QString();
+        // A key longer than a machine word is compared a word of its characters at a time.
+        const QString digits = QStringLiteral("1234567890").repeated(7);
+        QTest::newRow("long key, changed at its end")
+            << QStringLiteral("задача %1 нива").arg(digits)
+            << QStringLiteral("задача %1 ниво").arg(digits);
+        QTest::newRow("long key, changed at its start")
+            << QStringLiteral("зодача %1 време").arg(digits)
+            << QStringLiteral("задача %1 време").arg(digits);
+        QTest::newRow("long key, letters swapped at its start")
+            << QStringLiteral("лфаг %1").arg(digits) << QStringLiteral("флаг %1").arg(digits);
+        QTest::newRow("long key, changed at both ends")
+            << QStringLiteral("очка %1 четенее").arg(digits)
+            << QStringLiteral("точка %1 четене").arg(digits);
+        QTest::newRow("long key, too far")
+            << QStringLiteral("флаг %1%2").arg(digits, QStringLiteral("ж").repeated(36))
+            << QString();
+    }
+
+    void nearKeyOffered()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, offered);
+        const setup::KeyLookup found = setup::findSetting(typed, facts());
+        QVERIFY(!found.setting);
+        const QString suggestion = QStringLiteral("може би „%1“?").arg(offered);
+        if (offered.isEmpty())
+            QVERIFY2(!found.problem.contains(QStringLiteral("може би")), qPrintable(found.problem));
+        else
+            QVERIFY2(found.problem.endsWith(suggestion), qPrintable(found.problem));
+    }
+
     void problems()
     {
         QFETCH(QByteArray, text);
