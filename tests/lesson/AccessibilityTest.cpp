@@ -18,9 +18,7 @@ enum class Window { Lesson, Tasks };
 // Starts a lesson with every feature on and shows the asked window, active.
 ui::FormWindow& showWindow(LessonFixture& fixture, Window which)
 {
-    const ConfigFileBuilder config = ConfigFileBuilder().allFlags().flag(31, 0);
-    lesson::LessonWindow& lessonWindow = fixture.start(&config);
-    lessonWindow.show();
+    lesson::LessonWindow& lessonWindow = fixture.startShownWithEverything();
     if (which == Window::Lesson)
         return lessonWindow;
     controls(lessonWindow).mnu_Wyprosi->trigger();

@@ -6,20 +6,11 @@
 #include <QTest>
 #include <QTimer>
 
-using testing_support::ConfigFileBuilder;
 using testing_support::controls;
 using testing_support::LessonFixture;
 using testing_support::state;
 
 namespace {
-
-lesson::LessonWindow& startOpen(LessonFixture& fixture)
-{
-    const ConfigFileBuilder config = ConfigFileBuilder().allFlags().flag(31, 0);
-    lesson::LessonWindow& window = fixture.start(&config);
-    window.show();
-    return window;
-}
 
 // Presses the right button at a point of the window's surface and tells whether the
 // information menu popped up there (it is closed again at once).
@@ -49,7 +40,7 @@ private slots:
     {
         // Each entry is titled like the first line of its material, "&" included.
         LessonFixture fixture;
-        lesson::LessonWindow& window = startOpen(fixture);
+        lesson::LessonWindow& window = fixture.startShownWithEverything();
         for (int i = 1; i <= 9; ++i)
             QCOMPARE(controls(window).Sydyrv_pla[i]->iconText(),
                      fixture.content().Dopyln_M[i].section(QStringLiteral("\r\n"), 0, 0));
@@ -58,7 +49,7 @@ private slots:
     void informationEntries_showTheirMaterialAndKeepThePicture()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startOpen(fixture);
+        lesson::LessonWindow& window = fixture.startShownWithEverything();
         controls(window).List_Ur[0]->select(0);
         for (int i = 1; i <= 9; ++i) {
             controls(window).Sydyrv_pla[i]->trigger();
@@ -71,7 +62,7 @@ private slots:
     void sponsor_showsItsPictureUntilAPointIsChosen()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startOpen(fixture);
+        lesson::LessonWindow& window = fixture.startShownWithEverything();
         controls(window).List_Ur[0]->select(1);
         controls(window).awtori[1]->trigger();
         QCOMPARE(controls(window).Text_U[1]->text(), fixture.content().Reklama_Par[1]);
@@ -94,7 +85,7 @@ private slots:
     void authorAndProgram_keepThePicture()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startOpen(fixture);
+        lesson::LessonWindow& window = fixture.startShownWithEverything();
         controls(window).List_Ur[0]->select(0);
         for (int i : {2, 3}) {
             controls(window).awtori[i]->trigger();
@@ -107,7 +98,7 @@ private slots:
     void pictureClick_opensTheFullSizeWindow()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startOpen(fixture);
+        lesson::LessonWindow& window = fixture.startShownWithEverything();
         controls(window).List_Ur[0]->select(0);
         QTest::mouseClick(controls(window).Picture_Ur[0], Qt::RightButton);
         ui::PictureWindow& pictures = fixture.run->pictureWindow();
@@ -128,7 +119,7 @@ private slots:
     void pictureThatFits_doesNotOpenTheWindow()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startOpen(fixture);
+        lesson::LessonWindow& window = fixture.startShownWithEverything();
         window.setClientSizeTwips(11880 * 8, 8190 * 8);
         window.Form_Resize();
         controls(window).List_Ur[0]->select(0);
@@ -139,7 +130,7 @@ private slots:
     void emptyPicture_clickDoesNothing()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startOpen(fixture);
+        lesson::LessonWindow& window = fixture.startShownWithEverything();
         controls(window).List_Ur[0]->select(1);
         window.Picture_Ur_Click();
         QVERIFY(!fixture.run->pictureWindow().isVisible());
@@ -148,7 +139,7 @@ private slots:
     void contextMenu_onlyOnTheFreeSurface()
     {
         LessonFixture fixture;
-        lesson::LessonWindow& window = startOpen(fixture);
+        lesson::LessonWindow& window = fixture.startShownWithEverything();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(rightClickOpensMenu(window, window.surface(), QPoint(5, 400)));
         QVERIFY(

@@ -12,20 +12,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using testing_support::ConfigFileBuilder;
 using testing_support::controls;
 using testing_support::LessonFixture;
 
 namespace {
-
-// Every feature on but the scrambled texts, the lesson window shown and active.
-lesson::LessonWindow& startOpen(LessonFixture& fixture)
-{
-    const ConfigFileBuilder config = ConfigFileBuilder().allFlags().flag(31, 0);
-    lesson::LessonWindow& window = fixture.start(&config);
-    window.show();
-    return window;
-}
 
 void makeActive(QWidget& window)
 {
@@ -64,7 +54,7 @@ enum class Working { Lesson, Tasks };
 
 QMainWindow& workIn(LessonFixture& fixture, Working working)
 {
-    lesson::LessonWindow& window = startOpen(fixture);
+    lesson::LessonWindow& window = fixture.startShownWithEverything();
     makeActive(window);
     [&] {
         QVERIFY(testing_support::clickEntry(*controls(window).List_Ur[0],
@@ -102,7 +92,7 @@ private slots:
     {
         QFETCH(QString, opened);
         LessonFixture fixture;
-        lesson::LessonWindow& window = startOpen(fixture);
+        lesson::LessonWindow& window = fixture.startShownWithEverything();
         makeActive(window);
         QVERIFY(testing_support::clickEntry(*controls(window).List_Ur[0],
                                             controls(window).List_Ur[0]->itemText(0)));

@@ -37,6 +37,15 @@ struct LessonFixture
         return startWith(content::builtInLesson());
     }
 
+    // Starts with every feature on but the scrambled texts, the lesson window shown.
+    lesson::LessonWindow& startShownWithEverything()
+    {
+        const ConfigFileBuilder config = ConfigFileBuilder().allFlags().flag(31, 0);
+        lesson::LessonWindow& lessonWindow = start(&config);
+        lessonWindow.show();
+        return lessonWindow;
+    }
+
     lesson::LessonWindow& startWith(content::LessonContent lesson)
     {
         run = std::make_unique<lesson::LessonRun>(
