@@ -112,6 +112,23 @@ void interruptedRun(LessonFixture& fixture, core::Button restore)
     fixture.start(&config);
 }
 
+// The lesson started on a network drive, where it keeps no answers record, with the journal
+// folder blocked: the answers can be kept nowhere. The pupil opens the tasks window by its
+// menu, types the first answer and goes back to the lesson.
+[[nodiscard]] bool answerWhereNothingKeepsIt(LessonFixture& fixture)
+{
+    fixture.platform.driveType = core::DriveType::Network;
+    blockJournalFolder(fixture);
+    const ConfigFileBuilder config = journalConfig();
+    lesson::LessonWindow& window = fixture.start(&config);
+    window.show();
+    if (!testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi))
+        return false;
+    tasks::TasksWindow& tasks = fixture.tasks();
+    typeAnswer(tasks, kFirstAnswer);
+    return testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN);
+}
+
 } // namespace
 
 // The journal of the pupil's work as the lesson keeps it: written while the lesson runs,
@@ -451,15 +468,8 @@ private slots:
     void answersNowhere_offersToStayInTheLesson()
     {
         LessonFixture fixture;
-        fixture.platform.driveType = core::DriveType::Network;
-        blockJournalFolder(fixture);
-        const ConfigFileBuilder config = journalConfig();
-        lesson::LessonWindow& window = fixture.start(&config);
-        window.show();
-        QVERIFY(testing_support::clickMenuEntry(window, controls(window).mnu_Wyprosi));
-        tasks::TasksWindow& tasks = fixture.tasks();
-        typeAnswer(tasks, kFirstAnswer);
-        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN));
+        QVERIFY(answerWhereNothingKeepsIt(fixture));
+        lesson::LessonWindow& window = fixture.window();
 
         fixture.platform.shown.clear();
         fixture.platform.answers = {core::Button::Yes, core::Button::Yes};
@@ -489,15 +499,11 @@ private slots:
     void answersNowhere_leavingAnywayEnds()
     {
         LessonFixture fixture;
-        fixture.platform.driveType = core::DriveType::Network;
-        blockJournalFolder(fixture);
-        const ConfigFileBuilder config = journalConfig();
-        lesson::LessonWindow& window = fixture.start(&config);
-        typeAnswer(openTasks(fixture), kFirstAnswer);
-        controls(fixture.tasks()).mnu_IzhodN->trigger();
+        QVERIFY(answerWhereNothingKeepsIt(fixture));
+        lesson::LessonWindow& window = fixture.window();
         fixture.platform.shown.clear();
         fixture.platform.answers = {core::Button::Yes, core::Button::No};
-        controls(window).Izhod->trigger();
+        QVERIFY(testing_support::clickMenuEntry(window, controls(window).Izhod));
         QCOMPARE(fixture.platform.shown.size(), 2);
         QVERIFY(fixture.platform.shown[1].text.startsWith(QStringLiteral("11\r\n")));
         QCOMPARE(fixture.platform.endCount, 1);
