@@ -47,6 +47,16 @@ lesson::LessonWindow& startShown(LessonFixture& fixture)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// Opens "Цвят/шрифт" from the lesson window's menu and makes the dialog active; null when it
+// does not open.
+appearance::ColourDialog* openColourDialog(LessonFixture& fixture, lesson::LessonWindow& window)
+{
+    if (!clickMenuEntry(window, controls(window).mnu_Cwqt))
+        return nullptr;
+    appearance::ColourDialog* dialog = colourDialog(*fixture.run);
+    return dialog && showActive(*dialog) ? dialog : nullptr;
+}
+
 // The focus window, when one exists: found as the user sees it, by its caption.
 QWidget* focusWindowShown()
 {
@@ -371,9 +381,9 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
-        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
-        QVERIFY(showActive(dialog));
+        appearance::ColourDialog* const opened = openColourDialog(fixture, window);
+        QVERIFY(opened);
+        appearance::ColourDialog& dialog = *opened;
         const testing_support::ColourDialogControls edit = controls(dialog);
         // Text background: green 128 up to 138, then the size 14.
         QTest::mouseClick(edit.Option1[1], Qt::LeftButton);
@@ -405,9 +415,9 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
-        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
-        QVERIFY(showActive(dialog));
+        appearance::ColourDialog* const opened = openColourDialog(fixture, window);
+        QVERIFY(opened);
+        appearance::ColourDialog& dialog = *opened;
         const testing_support::ColourDialogControls edit = controls(dialog);
         // Text background and text colour both changed, then cancelled.
         QTest::mouseClick(edit.Option1[1], Qt::LeftButton);
@@ -454,9 +464,9 @@ private slots:
         QFETCH(ui::ColourValue, clockColour);
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
-        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
-        QVERIFY(showActive(dialog));
+        appearance::ColourDialog* const opened = openColourDialog(fixture, window);
+        QVERIFY(opened);
+        appearance::ColourDialog& dialog = *opened;
         const testing_support::ColourDialogControls edit = controls(dialog);
         QTest::mouseClick(edit.Option1[static_cast<std::size_t>(role)], Qt::LeftButton);
         for (std::size_t j = 0; j < edit.Slider1.size(); ++j) {
@@ -482,9 +492,9 @@ private slots:
     {
         LessonFixture fixture;
         lesson::LessonWindow& window = startShown(fixture);
-        QVERIFY(clickMenuEntry(window, controls(window).mnu_Cwqt));
-        appearance::ColourDialog& dialog = *colourDialog(*fixture.run);
-        QVERIFY(showActive(dialog));
+        appearance::ColourDialog* const opened = openColourDialog(fixture, window);
+        QVERIFY(opened);
+        appearance::ColourDialog& dialog = *opened;
         QTest::mouseClick(controls(dialog).Option1[1], Qt::LeftButton);
         QTest::keyClick(controls(dialog).Slider1[2], Qt::Key_PageUp);
         controls(dialog).mnu_zapis->trigger();
