@@ -1,5 +1,8 @@
 #include "PupilDialog.h"
 
+#include "appearance/ColourScheme.h"
+#include "ui/WindowsColour.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -13,7 +16,13 @@ PupilDialog::PupilDialog(QWidget* lessonWindow, const QPalette& look) : QDialog(
 {
     setWindowTitle(QStringLiteral("Електронен урок"));
     setFont(lessonWindow->font());
-    setPalette(look);
+    // Its captions stand on the lesson's background and read as the lesson's own captions do.
+    QPalette palette = look;
+    const ui::ColourValue caption = appearance::readableOn(
+        ui::colourValueOf(look.color(QPalette::Window)),
+        ui::colourValueOf(look.color(QPalette::WindowText)));
+    palette.setColor(QPalette::WindowText, ui::fromColourValue(caption));
+    setPalette(palette);
     setAutoFillBackground(true);
     m_name = new QLineEdit(this);
     m_name->setAccessibleName(QStringLiteral("Име и фамилия"));

@@ -3,9 +3,11 @@
 #include "TestFiles.h"
 #include "content/LessonTables.h"
 #include "core/CodePage.h"
+#include "ui/WindowsColour.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -264,6 +266,29 @@ private slots:
     }
 
     // Esc leaves the lesson before it has begun: nothing is written.
+    // The question stands in the lesson's colours; its captions read on its background as the
+    // lesson's own captions do (a contrast of at least 3:1).
+    void question_captionsReadOnItsBackground()
+    {
+        QTemporaryDir folder;
+        kNamesOn.writeTo(folder.path());
+        TasksDriver driver;
+        driver.platform.directory = folder.path();
+        QList<double> contrasts;
+        whenAsked([&contrasts] {
+            QWidget* question = QApplication::activeModalWidget();
+            const QColor background = question->palette().color(QPalette::Window);
+            for (const QLabel* caption : question->findChildren<QLabel*>())
+                contrasts.append(ui::contrastRatio(
+                    caption->palette().color(caption->foregroundRole()), background));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        driver.startWith(content::builtInLesson());
+        QCOMPARE(contrasts.size(), 3);
+        for (const double contrast : contrasts)
+            QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+    }
+
     void escape_leavesBeforeTheStart()
     {
         QTemporaryDir folder;
