@@ -1,7 +1,8 @@
 // A Qt plugin that ends any Qt program at its first idle moment once every window it shows is
-// on the screen: the point up to which start-up is counted. It prints the program's resident
-// memory there first. Loaded through QT_QPA_GENERIC_PLUGINS=first-idle with this folder's
-// plugins on QT_PLUGIN_PATH, so the programs measured are the ones that ship, unchanged.
+// on the screen and painted, printing the program's resident memory there first; or, loaded
+// as first-idle:mapped, as soon as every window it shows is mapped, before anything is
+// painted. Loaded through QT_QPA_GENERIC_PLUGINS with this folder's plugins on
+// QT_PLUGIN_PATH, so the programs measured are the ones that ship, unchanged.
 
 #include <QAbstractEventDispatcher>
 #include "ResidentMemory.h"
@@ -40,6 +41,23 @@ void endAtFirstIdle()
     _exit(0);
 }
 
+// Sees each window's first expose event before the window does: the window system has just
+// mapped it, and the window paints on this very event.
+class EndWhenMapped : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            everyShownWindowExposed()) {
+            std::printf("every window mapped\n");
+            std::fflush(stdout);
+            _exit(0);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class FirstIdlePlugin : public QGenericPlugin
@@ -48,8 +66,13 @@ class FirstIdlePlugin : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "first-idle.json")
 
 public:
-    QObject* create(const QString&, const QString&) override
+    QObject* create(const QString&, const QString& specification) override
     {
+        if (specification == QLatin1String("mapped")) {
+            auto* watch = new EndWhenMapped;
+            qApp->installEventFilter(watch);
+            return watch;
+        }
         auto* watch = new QObject;
         QObject::connect(QAbstractEventDispatcher::instance(),
                          &QAbstractEventDispatcher::aboutToBlock, watch, endAtFirstIdle);
