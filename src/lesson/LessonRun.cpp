@@ -52,6 +52,7 @@ tasks::TasksWindow& LessonRun::tasksWindow()
     if (!m_tasksWindow) {
         m_tasksWindow = std::make_unique<tasks::TasksWindow>(m_content, m_platform, *this, m_clock);
         m_tasksWindow->Form_Load();
+        catchUpWithStartup(*m_tasksWindow);
     }
     return *m_tasksWindow;
 }

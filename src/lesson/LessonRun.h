@@ -9,6 +9,7 @@
 #include "pupilwork/WorkFolder.h"
 #include "tasks/LevelHost.h"
 #include "tasks/MonotonicClock.h"
+#include "tasks/TasksLayout.h"
 #include "tasks/TasksHost.h"
 
 #include <QPointer>
@@ -23,7 +24,6 @@ class CheckWindow;
 namespace tasks {
 class LevelWindow;
 class TasksWindow;
-struct TasksLayout;
 } // namespace tasks
 
 namespace ui {
@@ -82,15 +82,16 @@ public:
     // The other windows' steps of the lesson window's start-up (RunTasks.cpp), each called at
     // its place in that start-up's order: the tasks on offer, saving locked when the folder
     // cannot take files, the tasks and the level windows' share of the flags, "Допълнително".
+    // A window not yet built takes them, in the same order, when it is first used.
     void offerTasks(int count);
     void lockSaving();
     void applyTasksFlags();
     void applyLevelFlags();
     void applyAdditionalTasksFlag();
     // The tasks window's share of the proportional layout, which the lesson window takes
-    // against its own client area (RunTasks.cpp): the rectangles of the tasks window's
-    // laid-out controls as they stand, and placing them.
-    tasks::TasksLayout tasksLayout();
+    // against its own client area (RunTasks.cpp): the design's rectangles, and placing the
+    // controls, now or when the window is built.
+    static tasks::TasksLayout tasksLayout();
     void layOutTasks(const tasks::TasksLayout& layout);
 
     // What the tasks window asks of the run.
@@ -130,7 +131,18 @@ public:
     class TestAccess;
 
 private:
+    // The steps of the start-up the tasks window has missed while it was not yet built.
+    struct TasksStartup
+    {
+        std::optional<int> offeredTasks;
+        bool savingLocked = false;
+        bool flagsApplied = false;
+        bool additionalTasksFlagApplied = false;
+        std::optional<tasks::TasksLayout> layout;
+    };
+
     void keepJournal(const JournalSetup& journal);
+    void catchUpWithStartup(tasks::TasksWindow& tasks) const;
     journal::JournalRecord currentWork() const;
     // Gives every window's targets the scheme the settings list holds.
     void applyColourScheme();
@@ -155,6 +167,7 @@ private:
     QPointer<appearance::ColourDialog> m_colourDialog;
     // Whether the start-up has come to the level window's share of the flags.
     bool m_levelFlagsApplied = false;
+    TasksStartup m_tasksStartup;
     // The task whose answer the focus view shows editable, while it does.
     std::optional<int> m_answerInFocusView;
     std::optional<pupilwork::Pupil> m_pupil;

@@ -23,17 +23,23 @@ void LessonRun::openTasks()
 
 void LessonRun::offerTasks(int count)
 {
-    tasksWindow().offerTasks(count);
+    m_tasksStartup.offeredTasks = count;
+    if (m_tasksWindow)
+        m_tasksWindow->offerTasks(count);
 }
 
 void LessonRun::lockSaving()
 {
-    tasksWindow().lockSaving();
+    m_tasksStartup.savingLocked = true;
+    if (m_tasksWindow)
+        m_tasksWindow->lockSaving();
 }
 
 void LessonRun::applyTasksFlags()
 {
-    tasksWindow().ApplyFlags();
+    m_tasksStartup.flagsApplied = true;
+    if (m_tasksWindow)
+        m_tasksWindow->ApplyFlags();
 }
 
 void LessonRun::applyLevelFlags()
@@ -46,17 +52,39 @@ void LessonRun::applyLevelFlags()
 
 void LessonRun::applyAdditionalTasksFlag()
 {
-    tasksWindow().ApplyAdditionalTasksFlag();
+    m_tasksStartup.additionalTasksFlagApplied = true;
+    if (m_tasksWindow)
+        m_tasksWindow->ApplyAdditionalTasksFlag();
 }
 
 tasks::TasksLayout LessonRun::tasksLayout()
 {
-    return tasksWindow().layout();
+    return tasks::designLayout();
 }
 
 void LessonRun::layOutTasks(const tasks::TasksLayout& layout)
 {
-    tasksWindow().layOut(layout);
+    m_tasksStartup.layout = layout;
+    if (m_tasksWindow)
+        m_tasksWindow->layOut(layout);
+}
+
+// The tasks window is built when the pupil first goes to it (or something first asks it),
+// not at start: it takes the steps of the start-up it has missed in their order, and the
+// layout the lesson window gave last.
+void LessonRun::catchUpWithStartup(tasks::TasksWindow& tasks) const
+{
+    const TasksStartup& missed = m_tasksStartup;
+    if (missed.offeredTasks)
+        tasks.offerTasks(*missed.offeredTasks);
+    if (missed.savingLocked)
+        tasks.lockSaving();
+    if (missed.flagsApplied)
+        tasks.ApplyFlags();
+    if (missed.additionalTasksFlagApplied)
+        tasks.ApplyAdditionalTasksFlag();
+    if (missed.layout)
+        tasks.layOut(*missed.layout);
 }
 
 } // namespace lesson

@@ -9,15 +9,6 @@ namespace tasks {
 namespace {
 
 template <class Control, std::size_t N>
-std::vector<core::TwipsRect> rectanglesOf(const std::array<Control*, N>& controls)
-{
-    std::vector<core::TwipsRect> rects;
-    for (const Control* control : controls)
-        rects.push_back(control->twips());
-    return rects;
-}
-
-template <class Control, std::size_t N>
 void place(const std::array<Control*, N>& controls, const std::vector<core::TwipsRect>& rects)
 {
     for (std::size_t i = 0; i < rects.size() && i < N; ++i)
@@ -26,10 +17,21 @@ void place(const std::array<Control*, N>& controls, const std::vector<core::Twip
 
 } // namespace
 
-TasksLayout TasksWindow::layout() const
+TasksLayout designLayout()
 {
-    return {rectanglesOf(Text_Un), rectanglesOf(Chasownik_Label), rectanglesOf(Picture_Un),
-            rectanglesOf(List_Un)};
+    return {
+        // The answer, definition, statement, solution and hint boxes, then the hint line.
+        {{480, 6150, 11050, 1500},
+         {3820, 1000, 7700, 1605},
+         {1680, 2650, 9850, 1035},
+         {480, 4245, 11055, 1890},
+         {1680, 3720, 9850, 450},
+         {480, 7680, 3255, 450}},
+        {{480, 3750, 1095, 375}},
+        {{480, 50, 3300, 2580}},
+        // The term list, then the task list.
+        {{3820, 50, 7700, 915}, {480, 2650, 1125, 915}},
+    };
 }
 
 void TasksWindow::layOut(const TasksLayout& layout)

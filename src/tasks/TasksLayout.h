@@ -7,8 +7,8 @@
 namespace tasks {
 
 // The rectangles of the tasks window's controls that follow the lesson window's proportional
-// layout, each group in design order. They travel through the run: the tasks window gives
-// them as they stand and places its controls at the ones it is given back.
+// layout, each group in design order. They travel through the run: the lesson window takes
+// the design's against its own and hands back where the controls go.
 struct TasksLayout
 {
     std::vector<core::TwipsRect> textBoxes;
@@ -16,5 +16,8 @@ struct TasksLayout
     std::vector<core::TwipsRect> pictures;
     std::vector<core::TwipsRect> lists;
 };
+
+// Where the design puts those controls; known without building the window.
+TasksLayout designLayout();
 
 } // namespace tasks

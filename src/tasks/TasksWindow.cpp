@@ -39,33 +39,28 @@ void TasksWindow::createControls()
 {
     QWidget* surface = this->surface();
 
+    const TasksLayout design = designLayout();
     List_Un[0] = new ui::ListBox(surface, ui::ListBox::Order::Sorted);
-    List_Un[0]->moveTwips({3820, 50, 7700, 915});
     List_Un[0]->setToolTip(QStringLiteral(" Списък с използваната терминология "));
     List_Un[1] = new ui::ListBox(surface);
-    List_Un[1]->moveTwips({480, 2650, 1125, 915});
     List_Un[1]->setToolTip(QStringLiteral(" Изберете от списъка желан номер въпрос/задача "));
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
+        List_Un[i]->moveTwips(design.lists[i]);
         List_Un[i]->setClickHandler([this, i] { List_Un_Click(i); });
+    }
 
-    struct BoxDesign
-    {
-        core::TwipsRect rect;
-        const char* tooltip;
+    const std::array<const char*, 6> tooltips = {
+        " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  ",
+        " Определения, дефиниции за използваната терминология  ",
+        " Съдържание на въпроси/условия на задачи  ",
+        " Решение на задача/обяснения на въпроса  ",
+        " Указания за текущия въпрос/задача  ",
+        " Указания за текущия въпрос/задача  ",
     };
-    const std::array<BoxDesign, 6> boxes = {{
-        {{480, 6150, 11050, 1500},
-         " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  "},
-        {{3820, 1000, 7700, 1605}, " Определения, дефиниции за използваната терминология  "},
-        {{1680, 2650, 9850, 1035}, " Съдържание на въпроси/условия на задачи  "},
-        {{480, 4245, 11055, 1890}, " Решение на задача/обяснения на въпроса  "},
-        {{1680, 3720, 9850, 450}, " Указания за текущия въпрос/задача  "},
-        {{480, 7680, 3255, 450}, " Указания за текущия въпрос/задача  "},
-    }};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t i = 0; i < tooltips.size(); ++i) {
         Text_Un[i] = new ui::TextBox(surface);
-        Text_Un[i]->moveTwips(boxes[i].rect);
-        Text_Un[i]->setToolTip(QString::fromUtf8(boxes[i].tooltip));
+        Text_Un[i]->moveTwips(design.textBoxes[i]);
+        Text_Un[i]->setToolTip(QString::fromUtf8(tooltips[i]));
         Text_Un[i]->setReadOnly(true);
         if (i < 5) {
             const int index = static_cast<int>(i);
@@ -78,7 +73,7 @@ void TasksWindow::createControls()
             [this] { m_host.answersChanged(); });
 
     Chasownik_Label[0] = new ui::Label(surface);
-    Chasownik_Label[0]->moveTwips({480, 3750, 1095, 375});
+    Chasownik_Label[0]->moveTwips(design.clockLabels[0]);
     Chasownik_Label[0]->setToolTip(QStringLiteral(" Оставащо време "));
 
     // In the window's status line, in the system's colours, which every scheme leaves readable.
@@ -86,7 +81,7 @@ void TasksWindow::createControls()
     statusBar()->addWidget(savedNote, 1);
 
     Picture_Un[0] = new ui::PictureBox(surface);
-    Picture_Un[0]->moveTwips({480, 50, 3300, 2580});
+    Picture_Un[0]->moveTwips(design.pictures[0]);
     Picture_Un[0]->setClickHandler([this](Qt::MouseButton) { Picture_Un_Click(); });
     Picture_Un[0]->setToolTip(
         QStringLiteral("Илюстрация към съдържанието на термините, условието/решението на задача. "

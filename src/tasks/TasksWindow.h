@@ -110,10 +110,8 @@ public:
     // Puts answers back into the answers list, and the current task's into the answer box.
     void restoreAnswers(const std::map<int, QString>& answers);
 
-    // The proportional layout (TasksLayout.cpp): the rectangles of the controls that follow the
-    // lesson window's layout, as they stand, and placing them, each group from its first
-    // control, at the rectangles given.
-    TasksLayout layout() const;
+    // The proportional layout (TasksLayout.cpp): places the controls that follow the lesson
+    // window's layout, each group from its first control, at the rectangles given.
     void layOut(const TasksLayout& layout);
 
     // Focus view and colours (TasksAppearance.cpp).

@@ -82,19 +82,27 @@ private slots:
     {
         QTest::addColumn<float>("widthFactor");
         QTest::addColumn<float>("heightFactor");
-        QTest::newRow("design size") << 1.0f << 1.0f;
-        QTest::newRow("double width") << 2.0f << 1.0f;
-        QTest::newRow("double height") << 1.0f << 2.0f;
-        QTest::newRow("minimised") << 0.0f << 0.0f;
-        QTest::newRow("half and a half") << 1.5f << 0.5f;
+        // The tasks window is built when first used: it takes the layout given before then,
+        // and follows each one given after.
+        QTest::addColumn<bool>("tasksWindowBuiltFirst");
+        QTest::newRow("design size") << 1.0f << 1.0f << false;
+        QTest::newRow("double width") << 2.0f << 1.0f << false;
+        QTest::newRow("double height") << 1.0f << 2.0f << false;
+        QTest::newRow("minimised") << 0.0f << 0.0f << false;
+        QTest::newRow("half and a half") << 1.5f << 0.5f << false;
+        QTest::newRow("double width, tasks window built first") << 2.0f << 1.0f << true;
+        QTest::newRow("half and a half, tasks window built first") << 1.5f << 0.5f << true;
     }
 
     void resize_keepsEveryControlInProportion()
     {
         QFETCH(float, widthFactor);
         QFETCH(float, heightFactor);
+        QFETCH(bool, tasksWindowBuiltFirst);
         LessonFixture fixture;
         lesson::LessonWindow& window = fixture.start();
+        if (tasksWindowBuiltFirst)
+            fixture.tasks();
         window.setClientSizeTwips(11880 * widthFactor, 8190 * heightFactor);
         window.Form_Resize(); // a hidden window gets its resize event only when shown
         for (const auto& [control, design] : laidOut(window, fixture.tasks())) {
