@@ -47,6 +47,8 @@ int main(int argc, char* argv[])
     lesson::LessonFolderLock folder(platform.currentDirectory());
     if (!folder.take(platform))
         return kFolderInUse;
+    // A lesson that ends as it should leaves no lock behind.
+    platform.setLastStep([&folder] { folder.release(); });
     lesson::LessonRun run(platform, content::builtInLesson(),
                           {journal::JournalStore::defaultJournalFolder()});
     run.lessonWindow().show();

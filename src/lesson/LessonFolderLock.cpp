@@ -22,4 +22,9 @@ bool LessonFolderLock::take(core::Platform& platform)
     return false;
 }
 
+void LessonFolderLock::release()
+{
+    m_lock.unlock();
+}
+
 } // namespace lesson

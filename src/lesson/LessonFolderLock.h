@@ -21,6 +21,8 @@ public:
     // touching it. A folder that cannot hold the lock file cannot take the lesson's files
     // either, so the run goes on there.
     bool take(core::Platform& platform);
+    // Lets the folder go: the run ends without the lock's own end.
+    void release();
 
 private:
     QString m_folder;

@@ -26,6 +26,8 @@ QString DesktopPlatform::currentDirectory()
 
 void DesktopPlatform::endProcess()
 {
+    if (m_lastStep)
+        m_lastStep();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -2,6 +2,8 @@
 
 #include "core/Platform.h"
 
+#include <functional>
+
 namespace ui {
 
 class DesktopPlatform : public core::Platform
@@ -11,6 +13,12 @@ public:
     core::DriveType driveTypeOf(const QString& directory) override;
     QString currentDirectory() override;
     void endProcess() override;
+
+    // What the process does last before it ends at once: its objects are never destroyed.
+    void setLastStep(std::function<void()> step) { m_lastStep = std::move(step); }
+
+private:
+    std::function<void()> m_lastStep;
 };
 
 } // namespace ui

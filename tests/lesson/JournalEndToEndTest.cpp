@@ -221,6 +221,9 @@ private slots:
                 record.contains(QStringLiteral("Задача  2\r\n")) && record.contains(kSecondAnswer),
             qPrintable(record));
         QVERIFY(!QFile::exists(store.path()));
+        // The folder is free again: the lesson let go of its lock as it ended.
+        QVERIFY(!QFileInfo::exists(
+            QDir(lessonFolder.path()).filePath(QStringLiteral(".elektronen-urok.lock"))));
     }
 
     // A double click twice, or a second pupil on the computer: the lesson that came second
