@@ -27,14 +27,15 @@ QString twoDigits(int number)
 using PictureSizes = QHash<QStringView, std::pair<float, float>>;
 
 // Display sizes of the pictures, written beside them by the drawing script: a heading, then
-// a file name, its width and its height on each row.
+// a file name, its width and its height in whole twips on each row. Read as integers: a
+// decimal reading costs far more, as it goes through the locale's number parser.
 PictureSizes pictureSizes()
 {
     PictureSizes sizes;
     for (const std::u16string_view row : stored::pictureSizeTable[0].subspan(1)) {
         const QList<QStringView> fields = QStringView(row).split(u'\t');
         if (fields.size() == 3)
-            sizes.insert(fields[0], {fields[1].toFloat(), fields[2].toFloat()});
+            sizes.insert(fields[0], {float(fields[1].toInt()), float(fields[2].toInt())});
     }
     return sizes;
 }
