@@ -3,9 +3,9 @@
 // reading or decoding an image file at start.
 //   icon-pixels <image> <header>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -22,8 +22,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "icon-pixels: cannot read %s\n", argv[1]);
         return 1;
     }
-    QFile header(QString::fromLocal8Bit(argv[2]));
-    if (!header.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // A build stopped half way leaves no half header behind.
+    QSaveFile header(QString::fromLocal8Bit(argv[2]));
+    if (!header.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "icon-pixels: cannot write %s\n", argv[2]);
         return 1;
     }
@@ -53,5 +54,9 @@ int main(int argc, char* argv[])
     }
     out << "\n};\n\n} // namespace app::icon\n";
     out.flush();
-    return out.status() == QTextStream::Ok && header.error() == QFile::NoError ? 0 : 1;
+    if (out.status() != QTextStream::Ok || !header.commit()) {
+        std::fprintf(stderr, "icon-pixels: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
 }
