@@ -1,40 +1,22 @@
 #include "LessonContent.h"
 #include "LessonFit.h"
 #include "LessonTables.h"
+#include "LessonTexts.h" // written by the build from content/lesson
+#include "StoredText.h"
 
-#include <QFile>
 #include <QHash>
 
 namespace content {
 
 namespace {
 
-// The lesson's texts are compiled in as UTF-8 files with LF line ends under :/lesson.
-QString resourceText(const QString& name)
+// Fills a table's entries from 1 on with the stored texts, in order.
+template <typename Table, std::size_t Count>
+void fillFromOne(Table& table, const std::u16string_view (&texts)[Count])
 {
-    QFile file(QStringLiteral(":/lesson/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("The built-in lesson lacks %s", qPrintable(name));
-    return QString::fromUtf8(file.readAll());
-}
-
-// A stored text: its lines joined by CR LF, without a break after the last line.
-QString storedText(const QString& name)
-{
-    QString text = resourceText(name);
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
-
-// A list stored one item a line.
-core::TextList storedList(const QString& name)
-{
-    QString text = resourceText(name);
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return core::TextList(text.split(QLatin1Char('\n')));
+    static_assert(Count < std::tuple_size_v<Table>, "more texts than the table has entries");
+    for (std::size_t entry = 1; entry <= Count; ++entry)
+        table[entry] = storedText(texts[entry - 1]);
 }
 
 QString twoDigits(int number)
@@ -42,30 +24,32 @@ QString twoDigits(int number)
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-// Display sizes of the pictures, written beside them by the drawing script.
-QHash<QString, std::pair<float, float>> pictureSizes()
+using PictureSizes = QHash<QStringView, std::pair<float, float>>;
+
+// Display sizes of the pictures, written beside them by the drawing script: a heading, then
+// a file name, its width and its height in whole twips on each row. Read as integers: a
+// decimal reading costs far more, as it goes through the locale's number parser.
+PictureSizes pictureSizes()
 {
-    QHash<QString, std::pair<float, float>> sizes;
-    const QStringList lines = resourceText(QStringLiteral("pictures/pictures.tsv"))
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines.mid(1)) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
+    PictureSizes sizes;
+    for (const std::u16string_view row : stored::pictureSizeTable[0].subspan(1)) {
+        const QList<QStringView> fields = QStringView(row).split(u'\t');
         if (fields.size() == 3)
-            sizes.insert(fields[0], {fields[1].toFloat(), fields[2].toFloat()});
+            sizes.insert(fields[0], {float(fields[1].toInt()), float(fields[2].toInt())});
     }
     return sizes;
 }
 
-core::Picture storedPicture(const QHash<QString, std::pair<float, float>>& sizes,
-                            const QString& file)
+core::Picture storedPicture(const PictureSizes& sizes, const QString& file)
 {
     const auto size = sizes.value(file);
     return core::Picture(QStringLiteral(":/lesson/pictures/") + file, size.first, size.second);
 }
 
-constexpr int kPointTexts = 3;
-constexpr int kMaterialTexts = 9;
-constexpr int kInformationTexts = 3;
+// The rest of the program counts on these numbers of terms and task sheets.
+static_assert(std::size(stored::glossary) == kGlossaryTerms);
+static_assert(std::size(stored::taskSheets) == kTasksWithSheets);
+
 const QString kPlaceholder = QStringLiteral("Text1");
 
 } // namespace
@@ -76,14 +60,9 @@ LessonContent builtInLesson()
 
     lesson.Plan_Dovel = planTable();
     lesson.Podtochki.fill(kPlaceholder);
-    for (int point = 1; point <= kPointTexts; ++point)
-        lesson.Podtochki[point] =
-            storedText(QStringLiteral("points/podtochki_%1.txt").arg(twoDigits(point)));
-    for (int entry = 1; entry <= kMaterialTexts; ++entry)
-        lesson.Dopyln_M[entry] = storedText(QStringLiteral("material/dopyln_m_%1.txt").arg(entry));
-    for (int entry = 1; entry <= kInformationTexts; ++entry)
-        lesson.Reklama_Par[entry] =
-            storedText(QStringLiteral("info/reklama_par_%1.txt").arg(entry));
+    fillFromOne(lesson.Podtochki, stored::points);
+    fillFromOne(lesson.Dopyln_M, stored::material);
+    fillFromOne(lesson.Reklama_Par, stored::information);
 
     const auto sizes = pictureSizes();
     for (int picture = 1; picture <= kLessonPictures; ++picture) {
@@ -97,13 +76,11 @@ LessonContent builtInLesson()
     lesson.Wremena = timeAndKindTables();
     lesson.glos_All = glossaryTerms();
     lesson.Glos.fill(kPlaceholder);
-    for (int term = 1; term <= kGlossaryTerms; ++term)
-        lesson.Glos[term] = storedText(QStringLiteral("glossary/glos_%1.txt").arg(twoDigits(term)));
+    fillFromOne(lesson.Glos, stored::glossary);
 
     lesson.Uslowie_L[0] = taskIndex();
-    for (int task = 1; task <= kTasksWithSheets; ++task)
-        lesson.Uslowie_L[task] =
-            storedList(QStringLiteral("tasks/task%1.txt").arg(twoDigits(task)));
+    for (std::size_t task = 1; task <= std::size(stored::taskSheets); ++task)
+        lesson.Uslowie_L[task] = storedList(stored::taskSheets[task - 1]);
     lesson.Redowe_L[1] = lineRangeTable(2);
     lesson.Redowe_L[2] = lineRangeTable(11);
 
