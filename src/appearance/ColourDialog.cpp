@@ -82,6 +82,8 @@ ColourDialog::ColourDialog(core::TextList& colourSettings)
     createControls();
     mnu_zapis = addMenuBarAction(QStringLiteral("Запис"), [this] { mnu_zapis_Click(); });
     mnu_Otkaz = addMenuBarAction(QStringLiteral("Отказ"), [this] { close(); });
+    // Esc leaves as "Отказ" does, as in any dialog.
+    closeOnEscape();
     setClientSizeTwips(kColourDialogClientWidth, kColourDialogClientHeight);
     Form_Load();
 }

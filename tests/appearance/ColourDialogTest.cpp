@@ -6,6 +6,7 @@
 #include "content/LessonTables.h"
 #include "ui/ControlColours.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QPointer>
 #include <QTest>
@@ -229,25 +230,32 @@ private slots:
 
     void leavingWithoutApplying_appliesNothingAndLeavesTheList_data()
     {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Отказ") << false;
-        QTest::newRow("close box") << true;
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Отказ") << "Отказ";
+        QTest::newRow("close box") << "close box";
+        QTest::newRow("Esc") << "Esc";
     }
 
     void leavingWithoutApplying_appliesNothingAndLeavesTheList()
     {
-        QFETCH(bool, closeBox);
+        QFETCH(QString, way);
         DialogFixture fixture;
-        fixture.open();
+        ColourDialog& dialog = fixture.open();
         const ColourDialogControls controls = fixture.controls();
         clickRole(controls, 3);
         QTest::keyClick(controls.Slider1[1], Qt::Key_PageUp);
         QVERIFY(clickEntry(*controls.List_font[1], QStringLiteral("9")));
 
-        if (closeBox)
-            fixture.dialog->close();
-        else
+        if (way == QLatin1String("close box")) {
+            dialog.close();
+        } else if (way == QLatin1String("Esc")) {
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
             controls.mnu_Otkaz->trigger();
+        }
 
         QTRY_VERIFY(fixture.dialog.isNull());
         QCOMPARE(fixture.applied, 0);
