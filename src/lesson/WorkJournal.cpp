@@ -13,7 +13,7 @@ WorkJournal::WorkJournal(journal::JournalStore store, const tasks::MonotonicCloc
 {
 }
 
-std::optional<QString> WorkJournal::write() const
+std::optional<QString> WorkJournal::write()
 {
     // Something may have taken the journal's place during the run.
     clearTheWay();
@@ -21,7 +21,7 @@ std::optional<QString> WorkJournal::write() const
     record.lessonCode = m_store.owner().lessonCode;
     record.lessonFolder = m_store.owner().lessonFolder;
     record.writtenAt = QDateTime::currentDateTime();
-    return m_store.write(record);
+    return m_store.writeText(m_encoder.encode(std::move(record)));
 }
 
 void WorkJournal::clearTheWay() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/JournalEncoder.h"
 #include "journal/JournalStore.h"
 #include "journal/JournalWriter.h"
 #include "tasks/MonotonicClock.h"
@@ -38,13 +39,14 @@ public:
     bool flushNow() { return m_writer.flushNow(); }
 
 private:
-    std::optional<QString> write() const;
+    std::optional<QString> write();
     void clearTheWay() const;
 
     journal::JournalStore m_store;
     const tasks::MonotonicClock& m_clock;
     Snapshot m_snapshot;
     journal::JournalWriter::Report m_report;
+    journal::JournalEncoder m_encoder;
     journal::JournalWriter m_writer;
 };
 
