@@ -157,6 +157,24 @@ private slots:
         QVERIFY(fixture.content().List_Un[3].item(1).isEmpty());
     }
 
+    // Each write keeps the answers it encoded for the next; one typed on since must not be
+    // written as it was.
+    void typingOn_isInTheNextJournal()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = journalConfig();
+        fixture.start(&config);
+        tasks::TasksWindow& tasks = openTasks(fixture);
+        typeAnswer(tasks, kFirstAnswer);
+        tickFor(fixture, 2100);
+        QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kFirstAnswer}}));
+        QTest::keyClick(controls(tasks).Text_Un[0], Qt::Key_Backspace);
+        typeAnswer(tasks, QStringLiteral("5"));
+        tickFor(fixture, 2100);
+        QCOMPARE(journalOf(fixture).answers,
+                 (std::map<int, QString>{{1, QStringLiteral("int a[10]5")}}));
+    }
+
     void tasksWindowTimer_drivesTheJournal()
     {
         LessonFixture fixture;
