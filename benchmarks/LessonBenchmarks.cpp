@@ -175,7 +175,9 @@ struct JournalledRun
 };
 
 // A write the timer's tick makes two seconds after a change: the time the GUI thread is
-// held up by it ("Time") and what the process spends on it ("CPU"), by answer length.
+// held up by it, by answer length. The disk's part goes on beside the lesson and is waited
+// for outside the measure, as the ticks two seconds apart would find it done; journalWriteNow
+// has the whole cost of a write.
 void journalWriteOnTick(benchmark::State& state)
 {
     JournalledRun journalled(static_cast<int>(state.range(0)));
@@ -184,13 +186,15 @@ void journalWriteOnTick(benchmark::State& state)
         journalled.run.timerTick(); // starts the wait
         journalled.clock.step(journal::JournalWriter::kIntervalMs);
         journalled.run.timerTick(); // writes
+        state.PauseTiming();
+        testing_support::finishJournalWrite(journalled.run);
+        state.ResumeTiming();
     }
-    journalled.run.saveWorkNow();
 }
-BENCHMARK(journalWriteOnTick)->Arg(20)->Arg(2400)->MeasureProcessCPUTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(journalWriteOnTick)->Arg(20)->Arg(2400)->Unit(benchmark::kMillisecond);
 
-// A write asked for at once, before a check or at the end: it returns once on disk.
+// A write asked for at once, before a check or at the end: it returns once on disk. "CPU"
+// counts every thread of the process.
 void journalWriteNow(benchmark::State& state)
 {
     JournalledRun journalled(static_cast<int>(state.range(0)));
