@@ -112,7 +112,8 @@ void lessonTimerTickWithJournal(benchmark::State& state)
 }
 BENCHMARK(lessonTimerTickWithJournal);
 
-// One write of the journal, from gathering the work to the file on disk.
+// One write of the journal, from gathering the work to the file on disk. "CPU" counts every
+// thread of the process: the disk's part goes on beside the lesson.
 void journalWrite(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -127,7 +128,7 @@ void journalWrite(benchmark::State& state)
         run.saveWorkNow();
     }
 }
-BENCHMARK(journalWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(journalWrite)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // A clock moved on by hand, so that each tick the benchmark makes is one that writes.
 class SteppedClock final : public tasks::MonotonicClock
@@ -185,7 +186,7 @@ void journalWriteOnTick(benchmark::State& state)
         journalled.changeOneAnswer(state.iterations());
         journalled.run.timerTick(); // starts the wait
         journalled.clock.step(journal::JournalWriter::kIntervalMs);
-        journalled.run.timerTick(); // writes
+        journalled.run.timerTick(); // starts the write
         state.PauseTiming();
         testing_support::finishJournalWrite(journalled.run);
         state.ResumeTiming();
