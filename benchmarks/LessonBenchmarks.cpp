@@ -5,6 +5,7 @@
 #include "WindowAccess.h"
 #include "content/LessonContent.h"
 #include "content/LessonTables.h"
+#include "journal/JournalWriter.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
 #include "tasks/TasksWindow.h"
@@ -111,7 +112,8 @@ void lessonTimerTickWithJournal(benchmark::State& state)
 }
 BENCHMARK(lessonTimerTickWithJournal);
 
-// One write of the journal, from gathering the work to the file on disk.
+// One write of the journal, from gathering the work to the file on disk. "CPU" counts every
+// thread of the process: the disk's part goes on beside the lesson.
 void journalWrite(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -126,7 +128,84 @@ void journalWrite(benchmark::State& state)
         run.saveWorkNow();
     }
 }
-BENCHMARK(journalWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(journalWrite)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// A clock moved on by hand, so that each tick the benchmark makes is one that writes.
+class SteppedClock final : public tasks::MonotonicClock
+{
+public:
+    qint64 nowMs() const override { return m_nowMs; }
+    void step(qint64 ms) { m_nowMs += ms; }
+
+private:
+    qint64 m_nowMs = 0;
+};
+
+// A lesson run whose journal holds 20 answers of `lines` lines each: 20 lines is a typical
+// answer, 2400 lines (about 100 KB) make a journal of about 2 MB.
+struct JournalledRun
+{
+    explicit JournalledRun(int lines)
+        : platform(folder.path()),
+          run(platform, content::builtInLesson(), clock, {journalFolder.path()}), lines(lines)
+    {
+        run.lessonWindow();
+        for (int task = 1; task <= 20; ++task)
+            setAnswer(task, 0);
+    }
+
+    // The pupil changes one answer of the 20, as between two writes while typing.
+    void changeOneAnswer(int64_t write)
+    {
+        setAnswer(static_cast<int>(write % 20) + 1, static_cast<int>(write % 7) + 1);
+        run.workChanged();
+    }
+
+    void setAnswer(int task, int variant)
+    {
+        const QString line = QStringLiteral("    a[%1] = a[i] * 2; // удвоява\r\n").arg(variant);
+        run.content().List_Un[3].setItem(task, line.repeated(lines));
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir journalFolder;
+    SilentPlatform platform;
+    SteppedClock clock;
+    lesson::LessonRun run;
+    int lines;
+};
+
+// A write the timer's tick makes two seconds after a change: the time the GUI thread is
+// held up by it, by answer length. The disk's part goes on beside the lesson and is waited
+// for outside the measure, as the ticks two seconds apart would find it done; journalWriteNow
+// has the whole cost of a write.
+void journalWriteOnTick(benchmark::State& state)
+{
+    JournalledRun journalled(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        journalled.changeOneAnswer(state.iterations());
+        journalled.run.timerTick(); // starts the wait
+        journalled.clock.step(journal::JournalWriter::kIntervalMs);
+        journalled.run.timerTick(); // starts the write
+        state.PauseTiming();
+        testing_support::finishJournalWrite(journalled.run);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(journalWriteOnTick)->Arg(20)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// A write asked for at once, before a check or at the end: it returns once on disk. "CPU"
+// counts every thread of the process.
+void journalWriteNow(benchmark::State& state)
+{
+    JournalledRun journalled(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        journalled.changeOneAnswer(state.iterations());
+        journalled.run.saveWorkNow();
+    }
+}
+BENCHMARK(journalWriteNow)->Arg(20)->Arg(2400)->MeasureProcessCPUTime()->Unit(
+    benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The reader of the journal of the pupil's work, against any bytes in the journal's place.
 
 #include "FuzzSupport.h"
+#include "journal/JournalEncoder.h"
 #include "journal/JournalFormat.h"
 #include "journal/JournalStore.h"
 
@@ -69,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(journal::fromJson(journal::toJson(record), journal.owner()).record == record,
             "an accepted journal survives write and read as text",
             QString::fromUtf8(journal::toJson(record)));
+    require(journal::JournalEncoder().encode(record) == journal::toJson(record),
+            "the text made answer by answer is the text made whole");
     require(!journal.write(record) && journal.read().record == record,
             "an accepted journal survives write and read on disk");
     QFile::remove(journal.path());

@@ -79,6 +79,17 @@ bool readWork(const QJsonObject& object, JournalRecord& record)
     return true;
 }
 
+QJsonObject answerObject(int task, const QString& text)
+{
+    return QJsonObject{{kTask, task}, {kText, text}};
+}
+
+// The indented text opens with the answers, the first key in order: these enclose them, and
+// the text holds the third in their place when there are none.
+constexpr QByteArrayView kAnswersOpen = "{\n    \"answers\": [\n";
+constexpr QByteArrayView kAnswersClose = "\n    ]";
+constexpr QByteArrayView kNoAnswers = "{\n    \"answers\": [\n    ]";
+
 } // namespace
 
 QByteArray toJson(const JournalRecord& record)
@@ -88,7 +99,7 @@ QByteArray toJson(const JournalRecord& record)
         points.append(point);
     QJsonArray answers;
     for (const auto& [task, text] : record.answers)
-        answers.append(QJsonObject{{kTask, task}, {kText, text}});
+        answers.append(answerObject(task, text));
     // The clock's time as it was, with its offset, so a teacher reads the pupil's local time.
     const QDateTime writtenAt = record.writtenAt.toOffsetFromUtc(record.writtenAt.offsetFromUtc());
     QJsonObject object{
@@ -105,6 +116,37 @@ QByteArray toJson(const JournalRecord& record)
     if (!record.pupil.isEmpty())
         object.insert(kPupil, record.pupil);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QByteArray answerJson(int task, const QString& text)
+{
+    const QByteArray alone =
+        QJsonDocument(QJsonObject{{kAnswers, QJsonArray{answerObject(task, text)}}})
+            .toJson(QJsonDocument::Indented);
+    const qsizetype end = alone.lastIndexOf(kAnswersClose);
+    return alone.sliced(kAnswersOpen.size(), end - kAnswersOpen.size());
+}
+
+QByteArray toJson(const JournalRecord& rest, const QList<QByteArray>& answers)
+{
+    const QByteArray withoutAnswers = toJson(rest);
+    if (answers.isEmpty())
+        return withoutAnswers;
+    const QByteArrayView after = QByteArrayView(withoutAnswers).sliced(kNoAnswers.size());
+    qsizetype size = kAnswersOpen.size() + kAnswersClose.size() + after.size();
+    for (const QByteArray& answer : answers)
+        size += answer.size() + 2;
+    QByteArray text;
+    text.reserve(size);
+    text += kAnswersOpen;
+    text += answers.first();
+    for (const QByteArray& answer : answers.sliced(1)) {
+        text += ",\n";
+        text += answer;
+    }
+    text += kAnswersClose;
+    text += after;
+    return text;
 }
 
 JournalReading fromJson(const QByteArray& text, const JournalOwner& owner)

@@ -42,6 +42,13 @@ struct JournalReading
 // The journal as UTF-8 JSON text, one field a line, for a teacher to read.
 QByteArray toJson(const JournalRecord& record);
 
+// One answer as the journal's text holds it.
+QByteArray answerJson(int task, const QString& text);
+// The text toJson makes, from a record with no answers and the answers made by answerJson,
+// in the order of their tasks: a journal's answers need not be encoded again while they stay
+// as they were.
+QByteArray toJson(const JournalRecord& rest, const QList<QByteArray>& answers);
+
 // Reads a journal's text and checks that it belongs to the owner.
 JournalReading fromJson(const QByteArray& text, const JournalOwner& owner);
 

@@ -149,6 +149,11 @@ std::optional<Obstacle> JournalStore::clearTheWay() const
 
 std::optional<QString> JournalStore::write(const JournalRecord& record) const
 {
+    return writeText(toJson(record));
+}
+
+std::optional<QString> JournalStore::writeText(const QByteArray& text) const
+{
     if (!QDir().mkpath(folder()))
         return QStringLiteral("папката %1 не може да бъде създадена")
             .arg(QDir::toNativeSeparators(folder()));
@@ -157,7 +162,7 @@ std::optional<QString> JournalStore::write(const JournalRecord& record) const
         return foundInPlace(Obstacle::Place::Folder, *odd);
     if (const std::optional<EntryKind> odd = oddEntry(m_path, EntryKind::RegularFile))
         return foundInPlace(Obstacle::Place::Journal, *odd);
-    return core::writeFileAtomically(m_path, toJson(record));
+    return core::writeFileAtomically(m_path, text);
 }
 
 JournalReading JournalStore::read() const

@@ -57,6 +57,8 @@ public:
     // Replaces the journal with the record once all of it is on disk; the reason on failure.
     // Never writes through a link, or into anything but a regular file.
     std::optional<QString> write(const JournalRecord& record) const;
+    // The same with the journal's text already made, by toJson or a JournalEncoder.
+    std::optional<QString> writeText(const QByteArray& text) const;
     // Reads only a regular file, and never waits for one.
     JournalReading read() const;
     // After a clean end: the journal is no longer needed. The reason on failure.

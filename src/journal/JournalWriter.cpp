@@ -1,5 +1,7 @@
 #include "JournalWriter.h"
 
+#include <chrono>
+
 namespace journal {
 
 JournalWriter::JournalWriter(Write write, Report report)
@@ -7,8 +9,19 @@ JournalWriter::JournalWriter(Write write, Report report)
 {
 }
 
+JournalWriter::~JournalWriter()
+{
+    if (m_writing.valid())
+        m_writing.wait();
+}
+
 void JournalWriter::tick(qint64 nowMs)
 {
+    if (m_writing.valid()) {
+        if (m_writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        finished(m_writing.get());
+    }
     if (!m_changed)
         return;
     if (!m_waitingSince) {
@@ -16,28 +29,43 @@ void JournalWriter::tick(qint64 nowMs)
         return;
     }
     if (nowMs - *m_waitingSince >= kIntervalMs)
-        writeChanges();
+        startWrite();
 }
 
 bool JournalWriter::flushNow()
 {
-    if (m_changed)
-        writeChanges();
+    finishWrite();
+    if (m_changed) {
+        startWrite();
+        finishWrite();
+    }
     return !m_changed;
 }
 
-void JournalWriter::writeChanges()
+void JournalWriter::finishWrite()
+{
+    if (m_writing.valid())
+        finished(m_writing.get());
+}
+
+void JournalWriter::startWrite()
 {
     m_waitingSince.reset();
-    const std::optional<QString> failure = m_write();
-    if (failure) {
+    // What changes from now on is in no write yet.
+    m_changed = false;
+    m_writing = m_write();
+}
+
+void JournalWriter::finished(const Outcome& outcome)
+{
+    if (outcome) {
         // The change stays unwritten; the next tick starts the wait for another try.
+        m_changed = true;
         if (!m_failing)
-            m_report(unwrittenJournalLine(*failure));
+            m_report(unwrittenJournalLine(*outcome));
         m_failing = true;
         return;
     }
-    m_changed = false;
     m_failing = false;
 }
 

@@ -8,6 +8,8 @@
 #include "messages/MessageCatalogue.h"
 #include "tasks/TasksWindow.h"
 
+#include <algorithm>
+
 namespace lesson {
 
 void LessonRun::answersChanged()
@@ -53,9 +55,10 @@ journal::JournalRecord LessonRun::currentWork() const
     if (m_pupil)
         work.pupil = pupilwork::pupilText(*m_pupil);
     const core::TextList& answers = m_content.List_Un[3];
-    // The list starts out holding blanks, which are no one's answer.
+    // The list starts out holding blanks, which are no one's answer. They are looked for in
+    // place: trimming would copy every long answer at every write.
     const auto keep = [&work](int task, const QString& text) {
-        if (text.trimmed().isEmpty())
+        if (std::ranges::all_of(text, [](QChar c) { return c.isSpace(); }))
             work.answers.erase(task);
         else
             work.answers[task] = text;

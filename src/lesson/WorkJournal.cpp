@@ -2,6 +2,8 @@
 
 #include "journal/QuietLine.h"
 
+#include <system_error>
+
 namespace lesson {
 
 using journal::JournalError;
@@ -13,7 +15,7 @@ WorkJournal::WorkJournal(journal::JournalStore store, const tasks::MonotonicCloc
 {
 }
 
-std::optional<QString> WorkJournal::write() const
+std::future<journal::JournalWriter::Outcome> WorkJournal::write()
 {
     // Something may have taken the journal's place during the run.
     clearTheWay();
@@ -21,7 +23,18 @@ std::optional<QString> WorkJournal::write() const
     record.lessonCode = m_store.owner().lessonCode;
     record.lessonFolder = m_store.owner().lessonFolder;
     record.writtenAt = QDateTime::currentDateTime();
-    return m_store.write(record);
+    // The disk's part goes on beside the lesson, with the store's names and the text copied.
+    const auto writeText = [store = m_store, text = m_encoder.encode(std::move(record))] {
+        return store.writeText(text);
+    };
+    try {
+        return std::async(std::launch::async, writeText);
+    } catch (const std::system_error&) {
+        // No thread to be had: the write is done here and now.
+        std::promise<journal::JournalWriter::Outcome> done;
+        done.set_value(writeText());
+        return done.get_future();
+    }
 }
 
 void WorkJournal::clearTheWay() const
@@ -30,8 +43,9 @@ void WorkJournal::clearTheWay() const
         m_report(journal::obstacleLine(*obstacle));
 }
 
-std::optional<journal::JournalRecord> WorkJournal::leftBehind() const
+std::optional<journal::JournalRecord> WorkJournal::leftBehind()
 {
+    finishWrite();
     clearTheWay();
     const journal::JournalReading reading = m_store.read();
     switch (reading.error) {
@@ -49,15 +63,18 @@ std::optional<journal::JournalRecord> WorkJournal::leftBehind() const
     }
 }
 
-void WorkJournal::keepAside() const
+void WorkJournal::keepAside()
 {
+    finishWrite();
     const journal::MovedAside moved = m_store.keepAside();
     if (moved.to.isEmpty())
         m_report(journal::unmovedJournalLine(m_store.path(), moved.failure));
 }
 
-void WorkJournal::remove() const
+void WorkJournal::remove()
 {
+    // A write finishing after the removal would bring the journal back.
+    finishWrite();
     if (const std::optional<QString> failure = m_store.remove())
         m_report(journal::unremovedJournalLine(m_store.path(), *failure));
 }

@@ -1,6 +1,7 @@
 #include "journal/JournalWriter.h"
 
 #include <QTest>
+#include <future>
 
 using journal::JournalWriter;
 
@@ -17,6 +18,14 @@ void run(JournalWriter& writer, const QString& steps)
         else
             writer.tick(step.mid(1).toLongLong());
     }
+}
+
+// A write done as soon as it starts, with the given outcome.
+std::future<JournalWriter::Outcome> done(JournalWriter::Outcome outcome = std::nullopt)
+{
+    std::promise<JournalWriter::Outcome> promise;
+    promise.set_value(std::move(outcome));
+    return promise.get_future();
 }
 
 } // namespace
@@ -50,7 +59,7 @@ private slots:
         int written = 0;
         JournalWriter writer([&] {
             ++written;
-            return std::optional<QString>();
+            return done();
         });
         run(writer, steps);
         QCOMPARE(written, writes);
@@ -64,8 +73,9 @@ private slots:
         JournalWriter writer(
             [&] {
                 ++attempts;
-                return diskFull ? std::optional<QString>(QStringLiteral("No space left on device"))
-                                : std::nullopt;
+                return done(diskFull ? std::optional<QString>(
+                                           QStringLiteral("No space left on device"))
+                                     : std::nullopt);
             },
             [&](const QString& line) { lines.append(line); });
 
@@ -81,6 +91,46 @@ private slots:
         diskFull = true;
         run(writer, QStringLiteral("c f"));
         QCOMPARE(lines.size(), 2);
+    }
+
+    // A slow disk: each write reaches it only when waited for. The ticks do not wait, and a
+    // write under way holds the next back; a flush waits for it, then writes what changed
+    // since, so the newest work reaches the disk last. A failure found on the way is
+    // reported and written again.
+    void writeUnderWay_holdsTheNextBack_andFlushWritesTheNewestLast_data()
+    {
+        QTest::addColumn<bool>("firstFails");
+        QTest::newRow("the first write succeeds") << false;
+        QTest::newRow("the first write fails") << true;
+    }
+
+    void writeUnderWay_holdsTheNextBack_andFlushWritesTheNewestLast()
+    {
+        QFETCH(bool, firstFails);
+        int started = 0;
+        QList<int> onDisk;
+        QStringList lines;
+        JournalWriter writer(
+            [&] {
+                const int write = ++started;
+                return std::async(std::launch::deferred, [&onDisk, write, firstFails] {
+                    if (write == 1 && firstFails)
+                        return JournalWriter::Outcome(QStringLiteral("Input/output error"));
+                    onDisk.append(write);
+                    return JournalWriter::Outcome();
+                });
+            },
+            [&](const QString& line) { lines.append(line); });
+
+        run(writer, QStringLiteral("c t0 t2000 c t2100 t4100 t9000"));
+        QCOMPARE(started, 1);
+        QVERIFY(onDisk.isEmpty());
+
+        QVERIFY(writer.flushNow());
+        QCOMPARE(onDisk, firstFails ? QList<int>{2} : (QList<int>{1, 2}));
+        QCOMPARE(lines.size(), firstFails ? 1 : 0);
+        QVERIFY(writer.flushNow());
+        QCOMPARE(started, 2);
     }
 };
 

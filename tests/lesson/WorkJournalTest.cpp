@@ -54,8 +54,10 @@ void unblockJournalFolder(LessonFixture& fixture)
     QVERIFY(QFile::remove(fixture.journalFolder.filePath(QStringLiteral("файл"))));
 }
 
-journal::JournalRecord journalOf(const LessonFixture& fixture)
+// The journal as the run's last write left it: the timer's writes go on beside the lesson.
+journal::JournalRecord journalOf(LessonFixture& fixture)
 {
+    testing_support::finishJournalWrite(*fixture.run);
     const journal::JournalReading reading = storeOf(fixture).read();
     if (reading.error != journal::JournalError::None)
         qWarning("journal: %s", qPrintable(journal::describe(reading.error)));
@@ -157,6 +159,31 @@ private slots:
         QVERIFY(fixture.content().List_Un[3].item(1).isEmpty());
     }
 
+    // Each write keeps the answers it encoded for the next; one typed on since must not be
+    // written as it was. Leaving while the timer's write is under way writes after it.
+    void typingOn_isInTheNextJournal()
+    {
+        LessonFixture fixture;
+        const ConfigFileBuilder config = journalConfig();
+        fixture.start(&config);
+        tasks::TasksWindow& tasks = openTasks(fixture);
+        typeAnswer(tasks, kFirstAnswer);
+        tickFor(fixture, 2100);
+        QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kFirstAnswer}}));
+        QTest::keyClick(controls(tasks).Text_Un[0], Qt::Key_Backspace);
+        typeAnswer(tasks, QStringLiteral("5"));
+        tickFor(fixture, 2100);
+        QCOMPARE(journalOf(fixture).answers,
+                 (std::map<int, QString>{{1, QStringLiteral("int a[10]5")}}));
+
+        typeAnswer(tasks, QStringLiteral("6"));
+        tickFor(fixture, 2100);
+        typeAnswer(tasks, QStringLiteral("7"));
+        controls(tasks).mnu_IzhodN->trigger();
+        QCOMPARE(journalOf(fixture).answers,
+                 (std::map<int, QString>{{1, QStringLiteral("int a[10]567")}}));
+    }
+
     void tasksWindowTimer_drivesTheJournal()
     {
         LessonFixture fixture;
@@ -198,6 +225,7 @@ private slots:
         fixture.startWithPlanOpen(journalConfig());
         controls(fixture.window()).List_Ur[0]->select(0);
         fixture.runSeconds(10);
+        testing_support::finishJournalWrite(*fixture.run);
         QVERIFY(!QFile::exists(storeOf(fixture).path()));
         fixture.runSeconds(3);
         QCOMPARE(journalOf(fixture).finishedPoints, QList<int>{1});

@@ -4,6 +4,7 @@
 #include "check/CheckWindow.h"
 #include "lesson/LessonRun.h"
 #include "lesson/LessonWindow.h"
+#include "lesson/WorkJournal.h"
 #include "tasks/LevelWindow.h"
 #include "tasks/TasksWindow.h"
 
@@ -37,6 +38,12 @@ public:
     static appearance::ColourDialog* colourDialog(const LessonRun& run)
     {
         return run.m_colourDialog;
+    }
+    // Waits for the journal's write under way, if any, so that the file read is the newest.
+    static void finishJournalWrite(LessonRun& run)
+    {
+        if (run.m_journal)
+            run.m_journal->finishWrite();
     }
 };
 
@@ -81,6 +88,10 @@ inline tasks::LevelControls& controls(tasks::LevelWindow& window)
 inline appearance::ColourDialog* colourDialog(const lesson::LessonRun& run)
 {
     return lesson::LessonRun::TestAccess::colourDialog(run);
+}
+inline void finishJournalWrite(lesson::LessonRun& run)
+{
+    lesson::LessonRun::TestAccess::finishJournalWrite(run);
 }
 
 } // namespace testing_support
