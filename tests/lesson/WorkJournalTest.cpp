@@ -84,6 +84,16 @@ void typeAnswer(tasks::TasksWindow& tasks, const QString& text)
     QTest::keyClicks(controls(tasks).Text_Un[0], text);
 }
 
+// The lesson started with the journal on, the tasks window open and the first answer typed.
+tasks::TasksWindow& startTyping(LessonFixture& fixture)
+{
+    const ConfigFileBuilder config = journalConfig();
+    fixture.start(&config);
+    tasks::TasksWindow& tasks = openTasks(fixture);
+    typeAnswer(tasks, kFirstAnswer);
+    return tasks;
+}
+
 // Clicks the task in the task list; the change of task is confirmed.
 void clickTask(LessonFixture& fixture, int task)
 {
@@ -143,10 +153,7 @@ private slots:
     void typing_isJournalledTwoSecondsLaterWithTheBoxText()
     {
         LessonFixture fixture;
-        const ConfigFileBuilder config = journalConfig();
-        fixture.start(&config);
-        tasks::TasksWindow& tasks = openTasks(fixture);
-        typeAnswer(tasks, kFirstAnswer);
+        startTyping(fixture);
         tickFor(fixture, 2000);
         // Showing the first task has written the journal at once, with no answer yet.
         QVERIFY(journalOf(fixture).answers.empty());
@@ -164,10 +171,7 @@ private slots:
     void typingOn_isInTheNextJournal()
     {
         LessonFixture fixture;
-        const ConfigFileBuilder config = journalConfig();
-        fixture.start(&config);
-        tasks::TasksWindow& tasks = openTasks(fixture);
-        typeAnswer(tasks, kFirstAnswer);
+        tasks::TasksWindow& tasks = startTyping(fixture);
         tickFor(fixture, 2100);
         QCOMPARE(journalOf(fixture).answers, (std::map<int, QString>{{1, kFirstAnswer}}));
         QTest::keyClick(controls(tasks).Text_Un[0], Qt::Key_Backspace);
@@ -204,10 +208,7 @@ private slots:
     void taskChangeAndLeaving_writeAtOnce()
     {
         LessonFixture fixture;
-        const ConfigFileBuilder config = journalConfig();
-        fixture.start(&config);
-        tasks::TasksWindow& tasks = openTasks(fixture);
-        typeAnswer(tasks, kFirstAnswer);
+        tasks::TasksWindow& tasks = startTyping(fixture);
         clickTask(fixture, 2);
         journal::JournalRecord record = journalOf(fixture);
         QCOMPARE(record.answers, (std::map<int, QString>{{1, kFirstAnswer}}));
