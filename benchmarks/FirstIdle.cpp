@@ -66,9 +66,10 @@ class FirstIdlePlugin : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "first-idle.json")
 
 public:
-    QObject* create(const QString&, const QString& specification) override
+    // What follows the plugin's name in QT_QPA_GENERIC_PLUGINS says where to end.
+    QObject* create(const QString&, const QString& endPoint) override
     {
-        if (specification == QLatin1String("mapped")) {
+        if (endPoint == QLatin1String("mapped")) {
             auto* watch = new EndWhenMapped;
             qApp->installEventFilter(watch);
             return watch;
