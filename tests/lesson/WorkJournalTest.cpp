@@ -183,7 +183,7 @@ private slots:
         typeAnswer(tasks, QStringLiteral("6"));
         tickFor(fixture, 2100);
         typeAnswer(tasks, QStringLiteral("7"));
-        controls(tasks).mnu_IzhodN->trigger();
+        QVERIFY(testing_support::clickMenuEntry(tasks, controls(tasks).mnu_IzhodN));
         QCOMPARE(journalOf(fixture).answers,
                  (std::map<int, QString>{{1, QStringLiteral("int a[10]567")}}));
     }
