@@ -82,7 +82,8 @@ void LessonWindow::CaptureLayout()
     LayoutLast[kTasksPicture] = 0;
     LayoutLast[kTasksLists] = 1;
 
-    tasks::TasksLayout tasks = m_run.tasksLayout();
+    // The tasks window's controls as its design places them, whether it is built or not.
+    tasks::TasksLayout tasks = tasks::designLayout();
     Rects rows;
     forEachLayoutGroup(tasks,
                        [&rows](const auto& group, int last) { appendRows(rows, group, last); });

@@ -88,10 +88,8 @@ public:
     void applyTasksFlags();
     void applyLevelFlags();
     void applyAdditionalTasksFlag();
-    // The tasks window's share of the proportional layout, which the lesson window takes
-    // against its own client area (RunTasks.cpp): the design's rectangles, and placing the
-    // controls, now or when the window is built.
-    static tasks::TasksLayout tasksLayout();
+    // Places the tasks window's controls that follow the lesson window's proportional layout
+    // (RunTasks.cpp), now or when the window is built.
     void layOutTasks(const tasks::TasksLayout& layout);
 
     // What the tasks window asks of the run.

@@ -57,11 +57,6 @@ void LessonRun::applyAdditionalTasksFlag()
         m_tasksWindow->ApplyAdditionalTasksFlag();
 }
 
-tasks::TasksLayout LessonRun::tasksLayout()
-{
-    return tasks::designLayout();
-}
-
 void LessonRun::layOutTasks(const tasks::TasksLayout& layout)
 {
     m_tasksStartup.layout = layout;
